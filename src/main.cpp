@@ -1,0 +1,21 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/app/AppOptions.h"
+#include "platform/app/Application.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  engine::ParseResult parsed = engine::ParseAppOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "hexmerge: %s\n%s", parsed.error.c_str(), engine::AppUsage().c_str());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::printf("%s", engine::AppUsage().c_str());
+    return 0;
+  }
+  engine::Application app(parsed.options);
+  return app.Run();
+}
