@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+// Work handed to the main thread from other threads (HTTP, reporters, plugin
+// stand-ins). The frame loop drains it once per frame, outside the lock, so an
+// action may post more work; that work runs on the next drain.
+class MainThreadQueue {
+ public:
+  static void Post(std::function<void()> action);
+  // Runs everything queued so far; returns how many actions ran.
+  static size_t Drain();
+
+ private:
+  static std::mutex mutex_;
+  static std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace engine
