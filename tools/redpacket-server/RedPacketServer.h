@@ -633,7 +633,7 @@ class RedPacketServer {
     r["type"] = type;
     Json tasks = Json::array();
     for (int i = 0; i < 4; ++i)
-      tasks.push_back({{"bonusNum", 0.1 * (i + 1)}, {"bonusType", i == 3 ? 1 : 0}, {"desc", "通过" + std::to_string((i + 1) * 5) + "关"},
+      tasks.push_back({{"bonusNum", R2(0.1 * (i + 1))}, {"bonusType", i == 3 ? 1 : 0}, {"desc", "通过" + std::to_string((i + 1) * 5) + "关"},
                        {"excelId", i + 1}, {"state", i == 0 ? 2 : 1}, {"targetId", i + 1}, {"targetNum", (i + 1) * 5},
                        {"unclockNum", 0}, {"finishNum", i == 0 ? 5 : i}, {"targetType", 1}, {"taskId", 100 + i},
                        {"achieveId", 200 + i}, {"showWithDraw", 0}, {"bonusNum2", 0.0}});
@@ -641,7 +641,7 @@ class RedPacketServer {
     r["taskList"] = type == 1 ? tasks : Json::array();
     Json down = Json::array();
     if (type == 4)
-      for (int i = 0; i < 3; ++i) down.push_back({{"bonusNum", 0.1 * (i + 1)}, {"countTime", 5 * (i + 1)}, {"id", i + 1}});
+      for (int i = 0; i < 3; ++i) down.push_back({{"bonusNum", R2(0.1 * (i + 1))}, {"countTime", 5 * (i + 1)}, {"id", i + 1}});
     r["timeDownRedList"] = down;
     Json moment = Json::array();
     if (type == 3)

@@ -3,11 +3,14 @@
 // strategy letter. Values are plausible, not a real economy.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace rpserver {
 
 using Json = nlohmann::ordered_json;
+
+inline double R2(double v) { return std::round(v * 100.0) / 100.0; }
 
 inline Json CashTier(int id, int cashId, double amount, int cashType, int needClock,
                      int conditionType0, int conditionValue0, int cashIdType = 0,
@@ -49,7 +52,7 @@ inline Json DrawRows(int count, const char* descPrefix) {
   for (int i = 0; i < count; ++i)
     rows.push_back({{"id", i + 1},
                     {"bonusType", i % 3 == 0 ? 1 : 0},
-                    {"bonusNum", i % 3 == 0 ? 100.0 * (i + 1) : 0.1 * (i + 1)},
+                    {"bonusNum", i % 3 == 0 ? 100.0 * (i + 1) : R2(0.1 * (i + 1))},
                     {"desc", std::string(descPrefix) + std::to_string(i + 1)}});
   return rows;
 }
@@ -59,8 +62,8 @@ inline Json SingleDrawRows(int count, double scale) {
   for (int i = 0; i < count; ++i)
     rows.push_back({{"areaId", i},
                     {"bonusType", i == count - 1 ? 101 : 0},
-                    {"bonusNum", scale * (i + 1)},
-                    {"desc", std::to_string(scale * (i + 1)).substr(0, 4) + "元"},
+                    {"bonusNum", R2(scale * (i + 1))},
+                    {"desc", std::to_string(R2(scale * (i + 1))).substr(0, 4) + "元"},
                     {"abroadDesc", "$" + std::to_string(i + 1)}});
   return rows;
 }
@@ -70,12 +73,12 @@ inline Json InitModel(const std::string& letter) {
   Json t;
   t["cashDrawPage"] = DrawRows(8, "现金");
   Json sign = Json::array();
-  for (int i = 0; i < 7; ++i) sign.push_back({{"id", i + 1}, {"rewardNum", 0.1 * (i + 1)}});
+  for (int i = 0; i < 7; ++i) sign.push_back({{"id", i + 1}, {"rewardNum", R2(0.1 * (i + 1))}});
   t["newSignPage"] = sign;
   Json draw = Json::array();
   for (int i = 0; i < 8; ++i)
     draw.push_back({{"id", i + 1},
-                    {"bonusNum", 0.05 * (i + 1)},
+                    {"bonusNum", R2(0.05 * (i + 1))},
                     {"desc", "红包" + std::to_string(i + 1)},
                     {"bonusType", i % 4 == 0 ? 1 : 0}});
   t["newDrawPage"] = draw;
@@ -98,14 +101,14 @@ inline Json InitModel(const std::string& letter) {
   if (letter == "D") {
     Json wheel = Json::array();
     for (int i = 0; i < 8; ++i)
-      wheel.push_back({{"bonusType", i % 2}, {"bonusNum", 0.1 * (i + 1)}, {"desc", "转盘" + std::to_string(i + 1)}});
+      wheel.push_back({{"bonusType", i % 2}, {"bonusNum", R2(0.1 * (i + 1))}, {"desc", "转盘" + std::to_string(i + 1)}});
     t["dTurntableTemplate"] = wheel;
     Json seven = Json::array();
     for (int i = 0; i < 7; ++i)
-      seven.push_back({{"bonusType", 0}, {"icon", i + 1}, {"bonusNum", 0.2 * (i + 1)}});
+      seven.push_back({{"bonusType", 0}, {"icon", i + 1}, {"bonusNum", R2(0.2 * (i + 1))}});
     t["sevenDaysSignPage"] = seven;
     Json ten = Json::array();
-    for (int i = 0; i < 10; ++i) ten.push_back({{"bonusType", 0}, {"bonusNum", 0.1 * (i + 1)}});
+    for (int i = 0; i < 10; ++i) ten.push_back({{"bonusType", 0}, {"bonusNum", R2(0.1 * (i + 1))}});
     t["tenDaysSignPage"] = ten;
     t["welfareConstants"] = {{"welfareLimit1", 100}, {"welfareLimit2", 300}};
     Json levels = Json::array();
