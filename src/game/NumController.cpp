@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
-#include <stdexcept>
 
 #include "platform/core/Log.h"
 
 namespace game {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 // The tables are stored with their line breaks and spaces removed before parsing.
 std::string Strip(std::string_view text) {
@@ -29,45 +25,19 @@ std::string Strip(std::string_view text) {
   return out;
 }
 
-void ReadInt(const Json& row, const char* key, int& out) {
-  auto it = row.find(key);
-  if (it == row.end()) return;
-  if (!it->is_number_integer()) throw std::runtime_error(std::string("key \"") + key + "\" is not an integer");
-  out = it->get<int>();
-}
-
-void ReadString(const Json& row, const char* key, std::string& out) {
-  auto it = row.find(key);
-  if (it == row.end()) return;
-  if (!it->is_string()) throw std::runtime_error(std::string("key \"") + key + "\" is not a string");
-  out = it->get<std::string>();
-}
-
-// Parses `{"<listKey>": [rows]}` with `readRow` filling one record per row.
-template <class Row, class ReadRow>
-bool ParseTable(std::string_view asset, std::string_view text, const char* listKey,
-                std::vector<Row>& out, ReadRow readRow) {
-  try {
-    Json doc = Json::parse(Strip(text));
-    if (!doc.is_object()) throw std::runtime_error("the text is not an object");
-    auto list = doc.find(listKey);
-    if (list == doc.end()) throw std::runtime_error(std::string("key \"") + listKey + "\" is missing");
-    if (!list->is_array()) throw std::runtime_error(std::string("key \"") + listKey + "\" is not a list");
-    std::vector<Row> rows;
-    for (const Json& row : *list) {
-      if (!row.is_object()) throw std::runtime_error(std::string("a row of \"") + listKey + "\" is not an object");
-      Row r;
-      readRow(row, r);
-      rows.push_back(std::move(r));
-    }
-    if (rows.empty()) throw std::runtime_error("the table has no rows");
-    out = std::move(rows);
+// Reads one table document; an unreadable text or one without rows keeps the built-in rows.
+template <class Doc, class Row>
+bool ParseTable(std::string_view asset, std::string_view text, std::vector<Row> Doc::*list,
+                std::vector<Row>& out) {
+  Doc doc;
+  engine::JsonResult result = engine::FromJsonText(Strip(text), doc);
+  if (result.ok() && !(doc.*list).empty()) {
+    out = std::move(doc.*list);
     return true;
-  } catch (const std::exception& e) {
-    engine::Debug::LogError("table \"" + std::string(asset) + "\" unreadable (" + e.what() +
-                            "); using the built-in table");
-    return false;
   }
+  engine::Debug::LogError("table \"" + std::string(asset) + "\" unreadable (" +
+                          (result.ok() ? std::string("no rows") : result.error) + "); using the built-in table");
+  return false;
 }
 
 std::string ReadFile(const std::string& path, bool& ok) {
@@ -114,21 +84,12 @@ std::vector<ExpData> NumController::DefaultExps() {
 
 bool NumController::initData(std::string_view levelText, std::string_view numText,
                              std::string_view expText) {
-  bool ok = true;
-  ok &= ParseTable("level", levelText, "Datas", levels_ = DefaultLevels(), [](const Json& j, LevelData& r) {
-    ReadInt(j, "level", r.level);
-    ReadString(j, "goal", r.goal);
-    ReadString(j, "min", r.min);
-    ReadString(j, "max", r.max);
-  });
-  ok &= ParseTable("num", numText, "Nums", nums_ = DefaultNums(), [](const Json& j, NumData& r) {
-    ReadInt(j, "ID", r.ID);
-    ReadString(j, "name", r.name);
-  });
-  ok &= ParseTable("exp", expText, "Exps", exps_ = DefaultExps(), [](const Json& j, ExpData& r) {
-    ReadInt(j, "level", r.level);
-    ReadInt(j, "exp", r.exp);
-  });
+  levels_ = DefaultLevels();
+  nums_ = DefaultNums();
+  exps_ = DefaultExps();
+  bool ok = ParseTable("level", levelText, &Levels::Datas, levels_);
+  ok &= ParseTable("num", numText, &Numbers::Nums, nums_);
+  ok &= ParseTable("exp", expText, &Experiences::Exps, exps_);
   rebuildKeys();
   for (const LevelData& l : levels_) {
     bool goalFound = false, minFound = false;

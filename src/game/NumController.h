@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/RandomSource.h"
+#include "platform/json/Json.h"
 
 namespace game {
 
@@ -27,6 +28,24 @@ struct ExpData {
   int level = 0;
   int exp = 0;
 };
+
+// The three table documents.
+struct Levels {
+  std::vector<LevelData> Datas;
+};
+struct Numbers {
+  std::vector<NumData> Nums;
+};
+struct Experiences {
+  std::vector<ExpData> Exps;
+};
+
+JSON_FIELDS(LevelData, void, level, goal, min, max)
+JSON_FIELDS(NumData, void, ID, name)
+JSON_FIELDS(ExpData, void, level, exp)
+JSON_FIELDS(Levels, void, Datas)
+JSON_FIELDS(Numbers, void, Nums)
+JSON_FIELDS(Experiences, void, Exps)
 
 // The number, goal-level and experience tables and every question about numbers.
 // Every lookup is bounded: past the end reads the last row, and a table that is
