@@ -1,0 +1,50 @@
+#include "ads/AdAdapterRegistry.h"
+
+#include <cctype>
+#include <map>
+
+#include "ads/DebugAdAdapter.h"
+#include "ads/SimulatedAdAdapter.h"
+
+namespace ads {
+
+namespace {
+
+// Networks served by the desktop's simulated network, by class name.
+const char* const kSimulatedNetworks[] = {"TopOn", "Gdt", "Sim"};
+
+std::map<std::string, AdAdapterRegistry::Factory>& Overrides() {
+  static std::map<std::string, AdAdapterRegistry::Factory> overrides;
+  return overrides;
+}
+
+}  // namespace
+
+std::string AdAdapterRegistry::ClassNameFor(const std::string& adID) {
+  std::string name = adID;
+  if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+  return name + "AdAdapter";
+}
+
+std::unique_ptr<IAdAdapter> AdAdapterRegistry::Create(const std::string& className) {
+  auto it = Overrides().find(className);
+  if (it != Overrides().end()) return it->second ? it->second() : nullptr;
+  if (className == "DebugAdAdapter") return std::make_unique<DebugAdAdapter>();
+  for (const char* network : kSimulatedNetworks)
+    if (className == std::string(network) + "AdAdapter") return std::make_unique<SimulatedAdAdapter>(network);
+  return nullptr;
+}
+
+std::vector<std::string> AdAdapterRegistry::KnownClasses() {
+  std::vector<std::string> names{"DebugAdAdapter"};
+  for (const char* network : kSimulatedNetworks) names.push_back(std::string(network) + "AdAdapter");
+  return names;
+}
+
+void AdAdapterRegistry::OverrideForTest(const std::string& className, Factory factory) {
+  Overrides()[className] = std::move(factory);
+}
+
+void AdAdapterRegistry::ResetOverrides() { Overrides().clear(); }
+
+}  // namespace ads

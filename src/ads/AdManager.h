@@ -1,0 +1,163 @@
+#pragma once
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ads/AdConfig.h"
+#include "ads/AdShowListener.h"
+#include "ads/IAdAdapter.h"
+#include "ads/IAdGameConfig.h"
+#include "ads/IAdapterFactory.h"
+
+namespace ads {
+
+// Where a native ad goes, in the terms the gateway computes with: the screen
+// point of the caller's slot pivot (pixels, y counted up from the bottom edge),
+// the slot's height in canvas units and the canvas scale factor.
+struct NativePlacement {
+  float screenX = 0;
+  float screenY = 0;
+  float rectHeight = 0;
+  float scaleFactor = 1;
+};
+
+// The app's one entry point to advertising. Every show is requested here by a
+// free-text position; the gateway holds one strategy built from the configured
+// networks and adds what every caller shares: preload timers, the close chain
+// after the caller's own callbacks, show counters, readiness events, the native
+// slot and the splash ad.
+class AdManager {
+ public:
+  static constexpr const char* SAVE_CONFIG_NAME = "ADManagerConfig";
+  using Action = std::function<void()>;
+  using PreSplashAction =
+      std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
+
+  static AdManager& Instance();
+  // Drops the singleton so the next Instance starts afresh (tests).
+  static void ResetInstanceForTest();
+
+  AdManager();
+  ~AdManager();
+  AdManager(const AdManager&) = delete;
+  AdManager& operator=(const AdManager&) = delete;
+
+  // Builds the strategy from the ad list and starts preloading and the splash.
+  void InitAd(const std::vector<AdConfig>& adConfigs, std::shared_ptr<const IAdGameConfig> gameConfig);
+
+  // Shows. `listener` may be null.
+  void ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const std::string& position);
+  void ShowInterstitialWithKey(AdShowListenerPtr listener, const std::string& position);
+  void ShowImageInterstitialWithKey(AdShowListenerPtr listener, const std::string& position);
+  // Wraps an interstitial listener with the gateway's close work.
+  AdShowListenerPtr ShowInterstitialReady(AdShowListenerPtr listener, const std::string& position);
+
+  // Readiness checks; false until a strategy exists.
+  bool canShowRewardAd(bool trackingEvent);
+  bool isRewardReady() { return canShowRewardAd(false); }
+  bool canShowHighRewardAdPrice(float price, bool trackingEvent);
+  bool canShowHighInterstitialAdPrice(float price, bool trackingEvent);
+  bool canShowInterstitialAd();
+  bool canShowImageInterstitialAd();
+
+  // Banner; a wish made before InitAd is honoured once the strategy exists.
+  void showBannerAd();
+  void hideBanner();
+
+  // Native ad over a slot: the caller's slot fixes the vertical position, the
+  // app-wide native slot the horizontal position and the size.
+  void showNative(const NativePlacement& placement, int bound, int style, const std::string& position);
+  void hideNative();
+  void showLastNative();
+
+  // Splash, at most once per three minutes.
+  void showSplash();
+  // Early splash from cached or built-in data, before the configuration arrives.
+  void PreProcess();
+
+  void preloadAd(bool ignoreReady);
+  void preloadADIngoreReady() { preloadAd(true); }
+  // One more endless preload timer of that kind.
+  void preloadRewardAd();
+  void preloadInterstitialAd();
+
+  void SetPreSplashAction(PreSplashAction action) { preSplashAction = std::move(action); }
+  void SetRewardShowAction(Action action) { rewardShowAction.push_back(std::move(action)); }
+  void SetRewardCloseAction(Action action) { rewardCloseAction.push_back(std::move(action)); }
+  void SetInterstitialShowAction(Action action) { interstitialShowAction.push_back(std::move(action)); }
+  void SetInterstitialCloseAction(Action action) { interstitialCloseAction.push_back(std::move(action)); }
+
+  void SaveConfig(const AdConfig& config);
+  std::optional<AdConfig> LoadStoredConfig();
+
+  // Advances the preload timers by game time.
+  void Tick(double deltaSeconds);
+
+  bool NeedShowBanner() const { return needShowBanner; }
+  void SetNeedShowBanner(bool value) { needShowBanner = value; }
+  bool IsShowBanner() const { return isShowBanner; }
+  bool IsShowReward() const { return isShowReward; }
+  bool IsShowInterstitial() const { return isShowInterstitial; }
+  bool IsShowingNative() const { return isShowingNative; }
+  bool IsFirstShowSplash() const { return isFirstShowSplash; }
+  bool HasStrategy() const { return adAdapterInstance != nullptr; }
+  const std::optional<AdConfig>& FirstAdConfig() const { return firstAdConfig; }
+  // Number of preload timers still running.
+  size_t RunningTimers() const;
+
+ private:
+  enum class TimerKind { Interstitial, Reward };
+  struct PreloadTimer {
+    TimerKind kind;
+    double nextAt = 0;
+    bool done = false;
+  };
+
+  void StartTimer(TimerKind kind);
+  void RunTimerPass(PreloadTimer& timer);
+  void doPreloadReward(bool ignoreReady);
+  void doPreloadInterstitial(bool ignoreReady);
+  const IAdGameConfig& GameConfig() const;
+  void LogPreloadAfterClose();
+  // Runs a hook list, logging a handler that throws.
+  static void RunHooks(const std::vector<Action>& hooks, const char* name);
+  // Records a readiness answer in its run and reports it when asked.
+  void Report(bool answer, bool& last, int& count, const char* event, const char* key, bool track);
+  void ShowFailed(const AdShowListenerPtr& listener, const char* what, const std::string& message);
+
+  std::unique_ptr<IAdapterFactory> strategy_;
+  IAdAdapter* adAdapterInstance = nullptr;
+  std::shared_ptr<const IAdGameConfig> gameConfig;
+  bool needShowBanner = false;
+  bool isShowBanner = false;
+  bool isShowReward = false;
+  bool isShowInterstitial = false;
+  bool isLastRewardCanShow = false;
+  int rewardShowCount = 0;
+  bool isLastHighRewardCanShow = false;
+  int rewardHighShowCount = 0;
+  bool isLastInterstitialCanShow = false;
+  int interstitialShowCount = 0;
+  bool isLastHighInterstitialCanShow = false;
+  int interstitialHighShowCount = 0;
+  bool isFirstShowSplash = false;
+  std::optional<AdConfig> firstAdConfig;
+  PreSplashAction preSplashAction;
+  std::vector<Action> rewardShowAction, rewardCloseAction, interstitialShowAction, interstitialCloseAction;
+  std::optional<int64_t> lastShowSplashTime;  // wall-clock ms; none = never
+  bool isShowingNative = false;
+  std::optional<NativePlacement> lastNative;
+  int _bound = 0;
+  int _style = 0;
+  std::string _pos;
+
+  std::vector<PreloadTimer> timers_;
+  double now_ = 0;
+  // Callbacks that outlive the gateway check this before touching it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace ads
