@@ -1,7 +1,129 @@
 #include "platform/core/Log.h"
+
 #include <cstdio>
+#include <mutex>
+#include <utility>
+#include <vector>
+
 namespace engine::Debug {
-void Log(std::string_view t) { std::fprintf(stderr, "%.*s\n", int(t.size()), t.data()); }
-void LogWarning(std::string_view t) { std::fprintf(stderr, "warning: %.*s\n", int(t.size()), t.data()); }
-void LogError(std::string_view t) { std::fprintf(stderr, "error: %.*s\n", int(t.size()), t.data()); }
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::FILE* file = nullptr;
+  bool toStderr = true;
+  int nextId = 1;
+  std::vector<std::pair<int, LogListener>> listeners;
+};
+
+LogState& State() {
+  static LogState* state = new LogState();  // usable from any static destructor
+  return *state;
 }
+
+thread_local bool inListener = false;
+
+const char* Prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "";
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    case LogLevel::Exception: return "exception: ";
+  }
+  return "";
+}
+
+void Write(LogLevel level, std::string_view text) {
+  LogState& s = State();
+  std::vector<std::pair<int, LogListener>> listeners;
+  {
+    std::lock_guard<std::mutex> lock(s.mutex);
+    const char* prefix = Prefix(level);
+    if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", prefix, int(text.size()), text.data());
+    if (s.file) {
+      std::fprintf(s.file, "%s%.*s\n", prefix, int(text.size()), text.data());
+      std::fflush(s.file);
+    }
+    if (!inListener) listeners = s.listeners;
+  }
+  if (listeners.empty()) return;
+  inListener = true;
+  for (auto& [id, fn] : listeners) {
+    try {
+      fn(level, text);
+    } catch (...) {
+      // A failing listener must not take logging down with it.
+    }
+  }
+  inListener = false;
+}
+
+}  // namespace
+
+void Log(std::string_view t) { Write(LogLevel::Info, t); }
+void LogWarning(std::string_view t) { Write(LogLevel::Warning, t); }
+void LogError(std::string_view t) { Write(LogLevel::Error, t); }
+
+void LogException(const std::exception& error, std::string_view context) {
+  std::string text(context);
+  if (!text.empty()) text += ": ";
+  text += error.what();
+  Write(LogLevel::Exception, text);
+}
+
+void LogException(std::exception_ptr error, std::string_view context) {
+  if (!error) return;
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    LogException(e, context);
+  } catch (...) {
+    std::string text(context);
+    if (!text.empty()) text += ": ";
+    Write(LogLevel::Exception, text + "unknown exception");
+  }
+}
+
+int AddLogListener(LogListener listener) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  int id = s.nextId++;
+  s.listeners.emplace_back(id, std::move(listener));
+  return id;
+}
+
+void RemoveLogListener(int id) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  std::erase_if(s.listeners, [id](const auto& l) { return l.first == id; });
+}
+
+bool OpenLogFile(const std::string& path) {
+  LogState& s = State();
+  std::FILE* f = std::fopen(path.c_str(), "a");
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.file) std::fclose(s.file);
+  s.file = f;
+  return f != nullptr;
+}
+
+void CloseLogFile() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+}
+
+void SetStderrEnabled(bool enabled) {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.toStderr = enabled;
+}
+
+std::string Redact(std::string_view secret) {
+  std::string out(secret.substr(0, secret.size() > 8 ? 4 : 0));
+  out += "…(" + std::to_string(secret.size()) + ")";
+  return out;
+}
+
+}  // namespace engine::Debug

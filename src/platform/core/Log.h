@@ -1,7 +1,39 @@
 #pragma once
+#include <exception>
+#include <functional>
+#include <string>
 #include <string_view>
-namespace engine { namespace Debug {
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception };
+
+namespace Debug {
+
+// Plain text lines to stderr and, once opened, to app.log in the state
+// directory; every registered listener sees each line. Callable from any
+// thread; listeners run on the thread that logged.
 void Log(std::string_view text);
 void LogWarning(std::string_view text);
 void LogError(std::string_view text);
-} }
+void LogException(const std::exception& error, std::string_view context = {});
+void LogException(std::exception_ptr error, std::string_view context = {});
+
+using LogListener = std::function<void(LogLevel level, std::string_view text)>;
+// Returns an id for RemoveLogListener. A line logged from inside a listener
+// is written but not passed to the listeners again.
+int AddLogListener(LogListener listener);
+void RemoveLogListener(int id);
+
+// Appends to this file from now on (the app opens <state>/app.log); false
+// when it cannot be opened, and logging goes on to stderr only.
+bool OpenLogFile(const std::string& path);
+void CloseLogFile();
+// Whether lines also go to stderr (tests may turn it off); default on.
+void SetStderrEnabled(bool enabled);
+
+// A secret cut for log lines: its first four characters and its length.
+std::string Redact(std::string_view secret);
+
+}  // namespace Debug
+}  // namespace engine
