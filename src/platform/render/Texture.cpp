@@ -1,0 +1,55 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/Renderer.h"
+
+namespace engine {
+
+std::unique_ptr<Texture> Texture::FromPixels(const uint8_t* rgba, int width, int height) {
+  SDL_Renderer* r = Renderer::Get().sdl();
+  if (!r || width <= 0 || height <= 0) return nullptr;
+  SDL_Texture* t =
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!t) {
+    Debug::LogError(std::string("texture creation failed: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return std::unique_ptr<Texture>(new Texture(t, width, height));
+}
+
+std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Surface* conv = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+  if (!conv) return nullptr;
+  std::unique_ptr<Texture> out;
+  if (SDL_LockSurface(conv) == 0) {
+    if (conv->pitch == conv->w * 4) {
+      out = FromPixels(static_cast<const uint8_t*>(conv->pixels), conv->w, conv->h);
+    } else {
+      std::vector<uint8_t> packed(size_t(conv->w) * conv->h * 4);
+      for (int y = 0; y < conv->h; ++y)
+        memcpy(&packed[size_t(y) * conv->w * 4],
+               static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch, size_t(conv->w) * 4);
+      out = FromPixels(packed.data(), conv->w, conv->h);
+    }
+    SDL_UnlockSurface(conv);
+  }
+  SDL_FreeSurface(conv);
+  return out;
+}
+
+Texture::~Texture() {
+  // Textures must go before their renderer; one released after it is a no-op.
+  if (texture_ && Renderer::Get().sdl()) SDL_DestroyTexture(texture_);
+}
+
+void Texture::SetLinear(bool linear) {
+  SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+}
+
+}  // namespace engine
