@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -8,6 +9,9 @@
 
 namespace engine {
 namespace {
+
+// Tests never open a real sound card.
+const bool kSilent = [] { return setenv("SDL_AUDIODRIVER", "dummy", 1) == 0; }();
 
 TEST(SynthTest, NotesFollowEachOtherAndStayInRange) {
   SynthNote a;
