@@ -115,7 +115,8 @@ void SimulatedAdNetwork::ShowFullScreen(ShowRequest request) {
 
 int SimulatedAdNetwork::SecondsLeft() const {
   if (!current_ || current_->watchedToEnd) return 0;
-  return std::max(0, int(std::ceil(current_->countdown - current_->elapsed)));
+  // A small tolerance keeps summed frame steps from showing a second too many.
+  return std::max(0, int(std::ceil(current_->countdown - current_->elapsed - 1e-6)));
 }
 
 void SimulatedAdNetwork::ShowBanner(const std::string& network, bool showAtTop) {
