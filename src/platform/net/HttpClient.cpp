@@ -2,21 +2,41 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <cctype>
 #include <csignal>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/Settings.h"
 
 namespace engine {
 
 namespace {
 
 constexpr size_t kMaxBodyBytes = 64u << 20;
+constexpr const char* kCaFileSetting = "http.caFile";
+
+const bool kDeclared = Settings::Declare(
+    kCaFileSetting, "", "PEM file of certificate authorities trusted instead of the system's");
+
+std::atomic<HttpClient*> sharedInstance{nullptr};
+
+// Requests still in flight when the app exits are abandoned.
+const bool kHooked = [] {
+  FrameHooks::AddExit(
+      [] {
+        if (HttpClient* client = sharedInstance.load()) client->Shutdown();
+      },
+      900);
+  return true;
+}();
 
 bool SameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -53,6 +73,7 @@ std::string_view Trim(std::string_view text) {
 struct HttpClient::Shared {
   struct Outgoing {
     RequestId id;
+    std::string caFile;
     std::string url;
     std::string body;
     bool post;
@@ -70,7 +91,7 @@ struct HttpClient::Shared {
   std::condition_variable changed;
   bool alive = true;
   bool stopping = false;
-  std::string caFile;
+  std::optional<std::string> caFile;  // nothing: follow the setting
   RequestId nextId = 1;
   size_t inFlight = 0;
   std::vector<Outgoing> incoming;
@@ -170,6 +191,7 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::Instance() {
   static HttpClient client;
+  sharedInstance.store(&client);
   return client;
 }
 
@@ -205,6 +227,12 @@ HttpClient::RequestId HttpClient::Start(Kind kind, const std::string& url, std::
                                         int timeoutSeconds, Callback text, ImageCallback image) {
   RequestId id;
   std::string refused;
+  std::optional<std::string> caFile;
+  {
+    std::lock_guard<std::mutex> lock(shared_->mutex);
+    caFile = shared_->caFile;
+  }
+  if (!caFile) caFile = Settings::Get(kCaFileSetting);
   for (const auto& [name, value] : headers) {
     if (!ValidHeader(name, value)) refused = "invalid request header \"" + name + "\"";
   }
@@ -217,8 +245,8 @@ HttpClient::RequestId HttpClient::Start(Kind kind, const std::string& url, std::
     }
     shared_->pending.emplace(id, Shared::Pending{kind, url, std::move(text), std::move(image)});
     if (refused.empty()) {
-      shared_->incoming.push_back(
-          {id, url, std::move(body), post, headers, timeoutSeconds < 0 ? 0 : timeoutSeconds});
+      shared_->incoming.push_back({id, std::move(*caFile), url, std::move(body), post, headers,
+                                   timeoutSeconds < 0 ? 0 : timeoutSeconds});
       ++shared_->inFlight;
     }
   }
@@ -232,6 +260,31 @@ HttpClient::RequestId HttpClient::Start(Kind kind, const std::string& url, std::
   }
   curl_multi_wakeup(shared_->multi);
   return id;
+}
+
+AsyncResult<HttpResponse> HttpClient::Post(const std::string& url, std::string body,
+                                           const HttpHeaders& headers, int timeoutSeconds) {
+  AsyncResult<HttpResponse> result;
+  Post(url, std::move(body), headers, timeoutSeconds,
+       [result](const HttpResponse& r) mutable { result.Resolve(r); });
+  return result;
+}
+
+AsyncResult<HttpResponse> HttpClient::GetText(const std::string& url, int timeoutSeconds) {
+  AsyncResult<HttpResponse> result;
+  GetText(url, [result](const HttpResponse& r) mutable { result.Resolve(r); }, timeoutSeconds);
+  return result;
+}
+
+AsyncResult<HttpImageResult> HttpClient::GetImage(const std::string& url, int timeoutSeconds) {
+  AsyncResult<HttpImageResult> result;
+  GetImage(
+      url,
+      [result](const HttpResponse& r, const HttpImage& image) mutable {
+        result.Resolve(HttpImageResult{r, image});
+      },
+      timeoutSeconds);
+  return result;
 }
 
 void HttpClient::Cancel(RequestId id) {
@@ -294,13 +347,11 @@ void HttpClient::WorkerLoop() {
   while (true) {
     std::vector<Shared::Outgoing> incoming;
     std::vector<RequestId> cancels;
-    std::string caFile;
     {
       std::lock_guard<std::mutex> lock(s->mutex);
       if (s->stopping) break;
       incoming.swap(s->incoming);
       cancels.swap(s->cancels);
-      caFile = s->caFile;
     }
     for (Shared::Outgoing& out : incoming) {
       auto t = std::make_unique<Transfer>();
@@ -321,7 +372,7 @@ void HttpClient::WorkerLoop() {
       // Peers are always verified; only the set of trusted authorities can change.
       curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
       curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-      if (!caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, caFile.c_str());
+      if (!out.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, out.caFile.c_str());
       curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
       curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
       curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/net/HttpResponse.h"
+#include "platform/routine/AsyncResult.h"
 
 namespace engine {
 
@@ -16,7 +17,9 @@ using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 // HTTP and HTTPS over libcurl's multi interface on one worker thread. Requests are
 // started from the main thread and every answer is handed back on the main thread
 // through MainThreadQueue, in completion order. Server certificates are always
-// verified; the CA bundle can be replaced (a test server's own CA) with SetCaFile.
+// verified; the CA bundle can be replaced (a test server's own CA) through the
+// setting "http.caFile" or SetCaFile. The shared instance is shut down by the
+// application's exit hook.
 class HttpClient {
  public:
   using RequestId = uint64_t;
@@ -42,13 +45,21 @@ class HttpClient {
   // request failed or the bytes are not a picture.
   RequestId GetImage(const std::string& url, ImageCallback callback, int timeoutSeconds = 30);
 
+  // The same requests as awaitables for routines:
+  //   HttpResponse reply = co_await HttpClient::Instance().Post(url, body, headers, 5);
+  AsyncResult<HttpResponse> Post(const std::string& url, std::string body,
+                                 const HttpHeaders& headers, int timeoutSeconds);
+  AsyncResult<HttpResponse> GetText(const std::string& url, int timeoutSeconds = 30);
+  AsyncResult<HttpImageResult> GetImage(const std::string& url, int timeoutSeconds = 30);
+
   // Drops a request: its callback will not run. Unknown or finished ids are ignored.
   void Cancel(RequestId id);
   // Stops the worker and abandons everything in flight; later requests are refused.
   void Shutdown();
 
-  // PEM file of the certificate authorities to trust instead of the system bundle
-  // (setting "http.caFile"); empty restores the system bundle. Applies to later requests.
+  // PEM file of the certificate authorities to trust instead of the system bundle;
+  // empty means the system bundle. Until this is called the client follows the
+  // setting "http.caFile". Applies to requests started later.
   void SetCaFile(const std::string& path);
 
   // Requests sent whose answers have not reached the main thread yet.

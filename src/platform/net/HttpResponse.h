@@ -43,4 +43,10 @@ struct HttpImage {
   static HttpImage Decode(std::string_view bytes, std::string* error = nullptr);
 };
 
+// The answer to an image request: the response and the picture decoded from it.
+struct HttpImageResult {
+  HttpResponse response;
+  HttpImage image;
+};
+
 }  // namespace engine

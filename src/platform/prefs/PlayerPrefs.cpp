@@ -4,7 +4,9 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace engine {
@@ -21,6 +23,30 @@ T Read(std::string_view key, T defaultValue) {
   if (value && std::holds_alternative<T>(*value)) return std::get<T>(*value);
   return defaultValue;
 }
+// The store opens before other start-up code reads it, is written at the end of
+// every frame and when the app loses focus, goes to the background or exits.
+const bool kHooked = [] {
+  FrameHooks::AddStartup(
+      [] {
+        const std::string& dir = Paths::StateDir();
+        if (dir.empty()) {
+          Debug::LogWarning("PlayerPrefs: no state directory, preferences stay in memory");
+          return;
+        }
+        PlayerPrefs::Open(dir);
+      },
+      -1000);
+  FrameHooks::Add(FramePhase::EndOfFrame, [] { PlayerPrefs::Flush(); });
+  FrameHooks::AddFocus([](bool hasFocus) {
+    if (!hasFocus) PlayerPrefs::Flush();
+  });
+  FrameHooks::AddPause([](bool paused) {
+    if (paused) PlayerPrefs::Flush();
+  });
+  FrameHooks::AddExit([] { PlayerPrefs::Flush(); }, 1000);
+  return true;
+}();
+
 }  // namespace
 
 PrefsStore& PlayerPrefs::Store() {
@@ -30,12 +56,15 @@ PrefsStore& PlayerPrefs::Store() {
 }
 
 void PlayerPrefs::Open(const std::string& stateDir) {
-  Current().reset();
+  std::unique_ptr<PrefsStore> previous = std::move(Current());
+  if (previous && previous->persistent()) previous.reset();  // flushed and closed first
   std::error_code ec;
   std::filesystem::create_directories(stateDir, ec);
   if (ec) Debug::LogError("PlayerPrefs: cannot create " + stateDir + ": " + ec.message());
   Current() = std::make_unique<PrefsStore>(
       (std::filesystem::path(stateDir) / "prefs.sqlite").string());
+  // Values written before the store was opened are kept, not dropped.
+  if (previous) Current()->AdoptChanges(*previous);
 }
 
 void PlayerPrefs::Close() { Current().reset(); }

@@ -12,10 +12,13 @@ class PrefsStore;
 // focus loss and exit. A value read with another type than it was stored with
 // gives the default. Main thread only.
 //
-// Before Open() the store lives in memory only (handy for tests of other layers).
+// The application opens the store before its start-up hooks run and flushes it
+// through frame hooks. Before Open() the store lives in memory only (handy for
+// tests of other layers); what was written then is carried into the opened store.
 class PlayerPrefs {
  public:
-  // Opens `stateDir`/prefs.sqlite (creating the directory); replaces any open store.
+  // Opens `stateDir`/prefs.sqlite (creating the directory); an open store is
+  // flushed and closed first.
   static void Open(const std::string& stateDir);
   // Flushes and closes; later calls use a fresh in-memory store.
   static void Close();

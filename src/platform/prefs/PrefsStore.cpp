@@ -205,6 +205,14 @@ void PrefsStore::DeleteAll() {
   deleteAll_ = true;
 }
 
+void PrefsStore::AdoptChanges(const PrefsStore& other) {
+  if (other.deleteAll_) DeleteAll();
+  for (const auto& [key, value] : other.pending_) {
+    if (value) Set(key, *value);
+    else Delete(key);
+  }
+}
+
 bool PrefsStore::Flush() {
   if (!HasPendingChanges()) return true;
   if (!db_) {

@@ -37,6 +37,8 @@ class PrefsStore {
   // Writes pending changes in one transaction; returns false (and keeps them pending
   // for the next flush) when the write failed. Nothing pending: no transaction.
   bool Flush();
+  // Replays `other`'s unflushed changes here (they win over what this store read).
+  void AdoptChanges(const PrefsStore& other);
   bool HasPendingChanges() const { return deleteAll_ || !pending_.empty(); }
   bool persistent() const { return db_ != nullptr; }
   // Where a store that could not be opened was moved; empty when none was.

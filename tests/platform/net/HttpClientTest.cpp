@@ -17,6 +17,7 @@
 
 #include "TestCertificates.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/Settings.h"
 
 using engine::HttpClient;
 using engine::HttpHeaders;
@@ -383,4 +384,26 @@ TEST_F(HttpClientTest, CallbacksMaySendMoreRequests) {
   });
   ASSERT_TRUE(client_->DeliverAll());
   EXPECT_EQ(bodies, (std::vector<std::string>{"网络 hello", "status body"}));
+}
+
+TEST_F(HttpClientTest, CaFileSettingAppliesUntilTheClientIsToldOtherwise) {
+  engine::Settings::Set("http.caFile", certs_.caFile);
+  HttpResponse viaSetting = Get(https_->Url("https", "/text"));
+  engine::Settings::Remove("http.caFile");
+  EXPECT_TRUE(viaSetting.succeeded()) << viaSetting.Describe();
+  EXPECT_TRUE(Get(https_->Url("https", "/text")).networkError);
+}
+
+TEST_F(HttpClientTest, AwaitableFormsResolveOnDelivery) {
+  engine::AsyncResult<HttpResponse> posted =
+      client_->Post(http_->Url("http", "/echo"), "abc", {{"sign", "s"}}, 5);
+  engine::AsyncResult<HttpResponse> text = client_->GetText(http_->Url("http", "/text"));
+  engine::AsyncResult<engine::HttpImageResult> image =
+      client_->GetImage(http_->Url("http", "/image.png"));
+  EXPECT_FALSE(posted.done());
+  ASSERT_TRUE(client_->DeliverAll());
+  ASSERT_TRUE(posted.done() && text.done() && image.done());
+  EXPECT_EQ(posted.value().body, "got 3");
+  EXPECT_EQ(text.value().body, "网络 hello");
+  EXPECT_EQ(image.value().image.width, 3);
 }

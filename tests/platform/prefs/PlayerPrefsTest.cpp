@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/FrameHooks.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace fs = std::filesystem;
@@ -233,4 +234,29 @@ TEST_F(PlayerPrefsTest, UnopenableDirectoryFallsBackToMemory) {
   PlayerPrefs::Flush();
   EXPECT_EQ(PlayerPrefs::GetInt("k"), 3);
   EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(PlayerPrefsTest, WritesBeforeOpenAreKeptAndFrameHooksFlush) {
+  PlayerPrefs::Close();
+  PlayerPrefs::SetInt("early", 5);  // in memory: no store is open yet
+  PlayerPrefs::DeleteKey("gone");
+  {
+    PrefsStore seed(file_);
+    seed.Set("gone", 1);
+    seed.Set("kept", 2);
+  }
+  PlayerPrefs::Open(dir_);
+  EXPECT_EQ(PlayerPrefs::GetInt("early"), 5);
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 2);
+  EXPECT_FALSE(PlayerPrefs::HasKey("gone"));
+
+  EXPECT_TRUE(PlayerPrefs::Store().HasPendingChanges());
+  engine::FrameHooks::Run(engine::FramePhase::EndOfFrame);
+  EXPECT_FALSE(PlayerPrefs::Store().HasPendingChanges());
+  PlayerPrefs::SetInt("focus", 1);
+  engine::FrameHooks::RunFocus(false);
+  EXPECT_FALSE(PlayerPrefs::Store().HasPendingChanges());
+  PlayerPrefs::SetInt("exit", 1);
+  engine::FrameHooks::RunExit();
+  EXPECT_FALSE(PlayerPrefs::Store().HasPendingChanges());
 }
