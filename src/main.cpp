@@ -4,6 +4,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/Application.h"
+#include "platform/core/Settings.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::printf("%s", engine::AppUsage().c_str());
+    std::printf("%s\nsettings for --config KEY=VALUE:\n%s", engine::AppUsage().c_str(),
+                engine::Settings::Usage().c_str());
     return 0;
   }
   engine::Application app(parsed.options);

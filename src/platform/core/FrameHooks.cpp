@@ -111,9 +111,13 @@ int FrameHooks::AddExit(Hook hook, int order) {
 
 void FrameHooks::Remove(int id) {
   std::erase_if(All().entries, [id](const Entry& e) { return e.id == id; });
+  All().Invalidate();
 }
 
-void FrameHooks::Clear() { All().entries.clear(); }
+void FrameHooks::Clear() {
+  All().entries.clear();
+  All().Invalidate();
+}
 
 void FrameHooks::Run(FramePhase phase) {
   RunKind(Kind(int(phase)), [](const Entry& e) { e.plain(); });
