@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/core/FrameClock.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Input.h"
@@ -24,6 +25,13 @@ namespace engine {
 namespace {
 
 Application* current = nullptr;
+
+const bool kClockSettings =
+    Settings::Declare("clock.startMs", "",
+                      "fixed start of the wall clock in ms since 1970 UTC; it then moves with "
+                      "frame time (reproducible runs)") &&
+    Settings::Declare("clock.utcOffset", "",
+                      "local time zone offset in seconds for clock.startMs (default: the system's)");
 
 // --data-dir, else ./data, else data/ beside the binary's parent folder
 // (build/hexmerge run from elsewhere).
@@ -45,6 +53,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
   if (current == this) current = nullptr;
+  if (frameClock_ && &Clock::Current() == frameClock_.get()) Clock::SetCurrent(nullptr);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -71,6 +80,11 @@ bool Application::Init() {
     Debug::LogWarning("cannot write " + Paths::Join(Paths::StateDir(), "app.log"));
   for (const auto& [key, value] : options_.config) Settings::Set(key, value);
   if (options_.seed) Random::Default().Seed(*options_.seed);
+  if (long long start = Settings::GetInt("clock.startMs", -1); start >= 0) {
+    int offset = int(Settings::GetInt("clock.utcOffset", SystemClock().UtcOffsetSeconds()));
+    frameClock_ = std::make_unique<FrameClock>(start, offset);
+    Clock::SetCurrent(frameClock_.get());
+  }
   if (!options_.inputFile.empty()) {
     script_ = InputScript::Load(options_.inputFile);
     if (!script_) return false;
@@ -201,6 +215,7 @@ void Application::Shutdown() {
   // Last writes of OnDestroy handlers (the preference store flushes here).
   FrameHooks::Run(FramePhase::EndOfFrame);
   scene_.reset();
+  if (frameClock_ && &Clock::Current() == frameClock_.get()) Clock::SetCurrent(nullptr);
 }
 
 int Application::Run() {

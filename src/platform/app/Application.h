@@ -11,6 +11,7 @@ union SDL_Event;
 
 namespace engine {
 
+class FrameClock;
 class Scene;
 
 // Owns the window, the renderer and the frame loop. A frame: time, SDL
@@ -55,6 +56,7 @@ class Application {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<Scene> scene_;
   std::optional<InputScript> script_;
+  std::unique_ptr<FrameClock> frameClock_;
   bool running_ = true;
   int exitCode_ = 0;
   bool focused_ = true;

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@ LogState& State() {
 }
 
 thread_local bool inListener = false;
+constexpr std::uintmax_t kMaxLogBytes = 4u << 20;
 
 const char* Prefix(LogLevel level) {
   switch (level) {
@@ -100,6 +102,10 @@ void RemoveLogListener(int id) {
 
 bool OpenLogFile(const std::string& path) {
   LogState& s = State();
+  // Keeps one previous log once the file passes a few megabytes.
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) > kMaxLogBytes && !ec)
+    std::filesystem::rename(path, path + ".1", ec);
   std::FILE* f = std::fopen(path.c_str(), "a");
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.file) std::fclose(s.file);

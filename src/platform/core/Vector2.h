@@ -1,5 +1,6 @@
 #pragma once
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -34,5 +35,23 @@ struct Vector2 {
 };
 
 inline constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+
+// JSON form in layout assets: [x, y] or {"x": x, "y": y}. Templates, so this
+// header needs no JSON include; nlohmann finds them by argument lookup.
+template <class Json>
+void from_json(const Json& j, Vector2& v) {
+  if (j.is_array() && j.size() == 2) {
+    v = {j[0].template get<float>(), j[1].template get<float>()};
+  } else if (j.is_object()) {
+    v = {j.at("x").template get<float>(), j.at("y").template get<float>()};
+  } else {
+    // Reuse the library's own error type through a failing conversion.
+    (void)j.template get<std::pair<float, float>>();
+  }
+}
+template <class Json>
+void to_json(Json& j, const Vector2& v) {
+  j = Json::array({v.x, v.y});
+}
 
 }  // namespace engine

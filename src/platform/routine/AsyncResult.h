@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/MainThreadQueue.h"
 #include "platform/routine/Routine.h"
 
 namespace engine {
@@ -29,6 +30,11 @@ class AsyncResult {
     state_->callbacks.clear();
     for (auto& cb : callbacks) cb(*state_->value);
     return true;
+  }
+  // For a worker thread: hands the value to the main thread, which resolves
+  // it in its next queue drain.
+  void ResolveOnMainThread(T value) const {
+    MainThreadQueue::Post([r = *this, v = std::move(value)]() mutable { r.Resolve(std::move(v)); });
   }
   bool done() const { return state_->value.has_value(); }
   // Only valid when done().

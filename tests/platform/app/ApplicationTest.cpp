@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/GameObject.h"
@@ -49,18 +50,26 @@ TEST(Application, HeadlessRunWritesScreenshotAndRunsHooksInOrder) {
   AppOptions o = Headless(dir, 3);
   o.screenshot = dir + "/shot.png";
   o.config["test.app.key"] = "v";
+  o.config["clock.startMs"] = "1767225600000";
+  o.config["clock.utcOffset"] = "28800";
   std::vector<std::string> log;
+  int64_t clockAtStart = 0, clockAtExit = 0;
   HookScope hooks;
   hooks.ids = {
       FrameHooks::AddStartup([&] {
         log.push_back("startup " + Settings::Get("test.app.key"));
+        clockAtStart = Clock::Current().NowMs();
         EXPECT_EQ(Time::frameCount(), 0);
       }),
       FrameHooks::AddRender([&](SDL_Renderer* r) {
         EXPECT_NE(r, nullptr);
         log.push_back("render " + std::to_string(Time::frameCount()));
       }),
-      FrameHooks::AddExit([&] { log.push_back("exit"); }),
+      FrameHooks::AddExit([&] {
+        log.push_back("exit");
+        clockAtExit = Clock::Current().NowMs();
+        EXPECT_EQ(Clock::Current().UtcOffsetSeconds(), 28800);
+      }),
   };
   Application app(o);
   EXPECT_EQ(app.Run(), 0);
@@ -72,6 +81,10 @@ TEST(Application, HeadlessRunWritesScreenshotAndRunsHooksInOrder) {
   SDL_FreeSurface(png);
   EXPECT_TRUE(std::filesystem::exists(o.stateDir + "/app.log"));
   EXPECT_DOUBLE_EQ(Time::time(), 3.0 / 60.0);
+  // The fixed clock moved with the three frames and is uninstalled again.
+  EXPECT_EQ(clockAtStart, 1767225600000);
+  EXPECT_EQ(clockAtExit, 1767225600000 + 50);
+  EXPECT_NE(Clock::Current().NowMs(), clockAtExit);
   Settings::ClearOverrides();
 }
 

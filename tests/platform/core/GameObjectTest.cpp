@@ -164,3 +164,28 @@ TEST_F(GameObjectTest, RegistryCreatesByNameAndBindsFields) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Placed : engine::Component {
+  engine::Vector2 offset;
+  static void DescribeFields(engine::FieldTable<Placed>& f) { f.Field("offset", &Placed::offset); }
+};
+REGISTER_COMPONENT(Placed);
+
+TEST_F(GameObjectTest, VectorFieldsTakeArrayOrObject) {
+  using json = nlohmann::ordered_json;
+  auto go = GameObject::Create("p");
+  auto* c = static_cast<Placed*>(ComponentRegistry::Create("Placed", *go));
+  const ComponentType* type = ComponentRegistry::Find("Placed");
+  std::string error;
+  EXPECT_TRUE(type->SetField(*c, "offset", json::array({1.5, -2}), error)) << error;
+  EXPECT_EQ(c->offset, Vector2(1.5f, -2.f));
+  EXPECT_TRUE(type->SetField(*c, "offset", json{{"x", 3}, {"y", 4}}, error)) << error;
+  EXPECT_EQ(c->offset, Vector2(3.f, 4.f));
+  for (const json& bad : {json("1,2"), json::array({1}), json{{"x", 1}}, json::array({"a", "b"})})
+    EXPECT_FALSE(type->SetField(*c, "offset", bad, error)) << bad.dump();
+  EXPECT_EQ(c->offset, Vector2(3.f, 4.f));
+}
+
+}  // namespace
