@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "platform/json/Json.h"
+
 namespace analytics {
 namespace {
 
@@ -114,7 +116,7 @@ BatchTrackData ParseBatchTrackData(const std::string& text) {
 std::string JsonValueText(const ordered_json& value) {
   if (value.is_string()) return value.get<std::string>();
   if (value.is_null()) return "";
-  return value.dump();
+  return engine::JsonText(value);
 }
 
 }  // namespace analytics

@@ -16,6 +16,7 @@
 #include "analytics/QuviDataTracker.h"
 #include "analytics/TrackingText.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 namespace analytics {
 
@@ -51,7 +52,7 @@ EventParams TextMembers(const nlohmann::json& object) {
   EventParams out;
   if (!object.is_object()) return out;
   for (const auto& [key, value] : object.items())
-    out[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    out[key] = value.is_string() ? value.get<std::string>() : engine::JsonText(value);
   return out;
 }
 
@@ -206,13 +207,15 @@ std::string DataTrackingManager::GetAccount() const {
 
 void DataTrackingManager::trackingRegister() {
   Guarded("trackingRegister", [&] {
-    Log("tracking Register:" + (context_.debugLogging ? GetAccount() : std::string("<hidden>")));
+    std::string account = GetAccount();
+    Log("tracking Register:" + (context_.debugLogging ? account : std::string("<hidden>")));
   });
 }
 
 void DataTrackingManager::trackingLogin() {
   Guarded("trackingLogin", [&] {
-    Log("tracking login:" + (context_.debugLogging ? GetAccount() : std::string("<hidden>")));
+    std::string account = GetAccount();
+    Log("tracking login:" + (context_.debugLogging ? account : std::string("<hidden>")));
   });
 }
 
@@ -232,7 +235,7 @@ void DataTrackingManager::NativeTrackEvent(const std::string& jsonData) {
     nlohmann::json j = nlohmann::json::parse(jsonData);
     if (!j.is_object() || !j.contains("eventName")) return;
     const auto& name = j["eventName"];
-    eventName = name.is_string() ? name.get<std::string>() : name.dump();
+    eventName = name.is_string() ? name.get<std::string>() : engine::JsonText(name);
     if (j.contains("parameters")) parameters = TextMembers(j["parameters"]);
     if (j.contains("atadInfoParameters")) atadInfoParameters = TextMembers(j["atadInfoParameters"]);
   } catch (const std::exception& e) {
@@ -250,7 +253,7 @@ void DataTrackingManager::IOSNativeTrackEvent(const std::string& jsonData) {
     nlohmann::json j = nlohmann::json::parse(jsonData);
     if (!j.is_object() || !j.contains("eventName")) return;
     auto text = [](const nlohmann::json& v) {
-      return v.is_string() ? v.get<std::string>() : v.dump();
+      return v.is_string() ? v.get<std::string>() : engine::JsonText(v);
     };
     eventName = text(j["eventName"]);
     if (j.contains("position")) parameters["position"] = text(j["position"]);

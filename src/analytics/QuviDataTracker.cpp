@@ -17,6 +17,7 @@
 #include "analytics/IRemoteTrackingConfig.h"
 #include "analytics/TrackingText.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 namespace analytics {
 
@@ -181,9 +182,9 @@ void QuviDataTracker::track(const std::string& eventName, const EventParams* par
     return;
   }
   ordered_json json = ToJson(record);
-  context_.lineFiles->Add(EventBatchPath(), json.dump());
+  context_.lineFiles->Add(EventBatchPath(), engine::JsonText(json));
   ++curSize_;
-  Log("QuviDataTracker: eventId:" + name + ", params:" + json["extendParams"].dump());
+  Log("QuviDataTracker: eventId:" + name + ", params:" + engine::JsonText(json["extendParams"]));
 }
 
 void QuviDataTracker::AddRevenueKeys(const EventParams& atadInfoParameters,
@@ -236,7 +237,7 @@ std::string QuviDataTracker::BuildLoginData() const {
   IPreferenceStore* prefs = context_.prefs;
   j["playerId"] = prefs ? prefs->GetString(kPlayerIdKey, "") : "";
   j["userType"] = prefs ? prefs->GetString(kUserTypeKey, "") : "";
-  return j.dump();
+  return engine::JsonText(j);
 }
 
 std::optional<std::string> QuviDataTracker::BuildTrackData(const std::string& path) const {
@@ -266,13 +267,13 @@ std::optional<std::string> QuviDataTracker::BuildTrackData(const std::string& pa
   j["userType"] = prefs ? prefs->GetString(kUserTypeKey, "") : "";
   j["playerId"] = prefs ? prefs->GetString(kPlayerIdKey, "") : "";
   j["batchTrackData"] = std::move(events);
-  return j.dump();
+  return engine::JsonText(j);
 }
 
 std::string QuviDataTracker::ForLog(const std::string& json) const {
   if (context_.debugLogging) return json;
   try {
-    return HideIdentifiers(ordered_json::parse(json)).dump();
+    return engine::JsonText(HideIdentifiers(ordered_json::parse(json)));
   } catch (const std::exception&) {
     return "<unreadable>";
   }
@@ -373,7 +374,7 @@ void QuviDataTracker::HandleLogin(const std::string& text) {
   loginSuccess_ = true;
   ApplySettings(config);
   Remove(EventBatchConfigPath());
-  if (context_.lineFiles) context_.lineFiles->Add(EventBatchConfigPath(), ToJson(config).dump());
+  if (context_.lineFiles) context_.lineFiles->Add(EventBatchConfigPath(), engine::JsonText(ToJson(config)));
   Log("QuviDataTracker: loginHandler === " + text);
 }
 

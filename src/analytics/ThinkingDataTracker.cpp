@@ -13,6 +13,7 @@
 #include "analytics/IRemoteTrackingConfig.h"
 #include "analytics/IThinkingDataPlugin.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 namespace analytics {
 
@@ -57,7 +58,7 @@ int Integer(const ordered_json& record, const char* key) {
 std::string Text(const ordered_json& record, const char* key) {
   auto it = record.find(key);
   if (it == record.end() || it->is_null()) return "";
-  return it->is_string() ? it->get<std::string>() : it->dump();
+  return it->is_string() ? it->get<std::string>() : engine::JsonText(*it);
 }
 
 double StrictDouble(const std::string& text) {
@@ -144,7 +145,7 @@ std::string ThinkingDataTracker::ShushuProperties(const std::string& callbackInf
       if (ad.is_object() && ad.contains("appID") && ad["appID"].is_string()) j["topon_appid"] = ad["appID"];
     }
   }
-  return j.dump();
+  return engine::JsonText(j);
 }
 
 std::string ThinkingDataTracker::BuildProperties(const std::string& eventName,
@@ -166,13 +167,13 @@ std::string ThinkingDataTracker::BuildProperties(const std::string& eventName,
       } else {
         for (const auto& [key, value] : *parameters) j[key] = value;
       }
-      return j.dump();
+      return engine::JsonText(j);
     } catch (const std::exception& e) {
       LogError(std::string("=======withdrawalAmount========Error") + e.what());
       return "";
     }
   }
-  return BaseData().dump();
+  return engine::JsonText(BaseData());
 }
 
 void ThinkingDataTracker::trackEvent(const std::string& eventName, const std::string&,
