@@ -1,10 +1,15 @@
 #include "platform/core/Log.h"
 
+#include <execinfo.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <utility>
 #include <vector>
+
+#include "platform/core/MainThreadQueue.h"
 
 namespace engine::Debug {
 namespace {
@@ -35,6 +40,21 @@ const char* Prefix(LogLevel level) {
   return "";
 }
 
+std::string StackTrace() {
+  void* frames[32];
+  int n = backtrace(frames, 32);
+  char** symbols = backtrace_symbols(frames, n);
+  std::string out;
+  // Skip this function, Write and the Log* entry point.
+  for (int i = 3; i < n; ++i) {
+    out += "  at ";
+    out += symbols ? symbols[i] : "?";
+    out += "\n";
+  }
+  std::free(symbols);
+  return out;
+}
+
 void Write(LogLevel level, std::string_view text) {
   LogState& s = State();
   std::vector<std::pair<int, LogListener>> listeners;
@@ -50,9 +70,12 @@ void Write(LogLevel level, std::string_view text) {
   }
   if (listeners.empty()) return;
   inListener = true;
+  std::string trace;
+  if (level == LogLevel::Error || level == LogLevel::Exception) trace = StackTrace();
+  LogEntry entry{level, text, trace, MainThreadQueue::IsMainThread()};
   for (auto& [id, fn] : listeners) {
     try {
-      fn(level, text);
+      fn(entry);
     } catch (...) {
       // A failing listener must not take logging down with it.
     }

@@ -8,6 +8,17 @@ namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception };
 
+// One logged line as listeners see it.
+struct LogEntry {
+  LogLevel level = LogLevel::Info;
+  std::string_view text;
+  // Where it was logged from, one frame a line; filled for errors and
+  // exceptions only (empty for the others).
+  std::string_view stackTrace;
+  // Logged on the main thread (the error reporter hears only those).
+  bool mainThread = true;
+};
+
 namespace Debug {
 
 // Plain text lines to stderr and, once opened, to app.log in the state
@@ -19,7 +30,7 @@ void LogError(std::string_view text);
 void LogException(const std::exception& error, std::string_view context = {});
 void LogException(std::exception_ptr error, std::string_view context = {});
 
-using LogListener = std::function<void(LogLevel level, std::string_view text)>;
+using LogListener = std::function<void(const LogEntry& entry)>;
 // Returns an id for RemoveLogListener. A line logged from inside a listener
 // is written but not passed to the listeners again.
 int AddLogListener(LogListener listener);

@@ -2,10 +2,17 @@
 
 #include <exception>
 #include <string>
+#include <thread>
 
 #include "platform/core/Log.h"
 
 namespace engine {
+
+namespace {
+const std::thread::id mainThreadId = std::this_thread::get_id();
+}  // namespace
+
+bool MainThreadQueue::IsMainThread() { return std::this_thread::get_id() == mainThreadId; }
 
 std::mutex MainThreadQueue::mutex_;
 std::vector<std::function<void()>> MainThreadQueue::pending_;

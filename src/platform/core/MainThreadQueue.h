@@ -13,6 +13,9 @@ class MainThreadQueue {
   static void Post(std::function<void()> action);
   // Runs everything queued so far; returns how many actions ran.
   static size_t Drain();
+  // True on the thread that ran the static initialisers, which runs main
+  // and the frame loop.
+  static bool IsMainThread();
 
  private:
   static std::mutex mutex_;

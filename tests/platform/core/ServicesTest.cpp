@@ -1,4 +1,5 @@
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/EngineFixture.h"
@@ -62,8 +63,11 @@ TEST_F(ServicesTest, TestClockIsCurrentWhileItLives) {
 
 TEST_F(ServicesTest, LogListenersSeeEveryLineOnce) {
   std::vector<std::string> seen;
-  int id = Debug::AddLogListener([&](LogLevel level, std::string_view text) {
-    seen.push_back(std::to_string(int(level)) + ":" + std::string(text));
+  std::vector<bool> traced;
+  int id = Debug::AddLogListener([&](const LogEntry& e) {
+    seen.push_back(std::to_string(int(e.level)) + ":" + std::string(e.text));
+    traced.push_back(!e.stackTrace.empty());
+    EXPECT_TRUE(e.mainThread);
     Debug::Log("from listener");  // written, not passed round again
   });
   Debug::Log("a");
@@ -73,6 +77,12 @@ TEST_F(ServicesTest, LogListenersSeeEveryLineOnce) {
   Debug::RemoveLogListener(id);
   Debug::Log("after");
   EXPECT_EQ(seen, (std::vector<std::string>{"0:a", "1:b", "2:c", "3:ctx: d"}));
+  EXPECT_EQ(traced, (std::vector<bool>{false, false, true, true}));
+  bool fromWorker = true;
+  id = Debug::AddLogListener([&](const LogEntry& e) { fromWorker = e.mainThread; });
+  std::thread([] { Debug::LogError("worker"); }).join();
+  Debug::RemoveLogListener(id);
+  EXPECT_FALSE(fromWorker);
   EXPECT_EQ(Debug::Redact("sk_live_0123456789"), "sk_l…(18)");
   EXPECT_EQ(Debug::Redact("short"), "…(5)");
 }
