@@ -21,6 +21,16 @@ class FrameHooks {
  public:
   using Hook = std::function<void()>;
 
+  // Orders of startup hooks: platform services open first (preference store,
+  // sprite atlas), then code that must run before the first scene exists,
+  // then the game's boot ("right after the first scene has loaded").
+  static constexpr int kPlatformOrder = -1000;
+  static constexpr int kBeforeSceneOrder = -100;
+  static constexpr int kSceneLoadedOrder = 0;
+  // Exit hooks: the game's writers run at the default order; the preference
+  // store's last flush and the HTTP shutdown come after them.
+  static constexpr int kLastExitOrder = 1000;
+
   static int Add(FramePhase phase, Hook hook, int order = 0);
   // Draws into the application's renderer, between Layout and present.
   static int AddRender(std::function<void(SDL_Renderer*)> hook, int order = 0);
