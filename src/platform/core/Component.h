@@ -45,6 +45,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
+  // Every fixed step of game time (Time::fixedDeltaTime), before Update;
+  // zero or more times a frame.
+  virtual void FixedUpdate() {}
   virtual void Update() {}
   virtual void LateUpdate() {}
   virtual void OnDisable() {}

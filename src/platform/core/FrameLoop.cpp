@@ -19,6 +19,7 @@ void FrameLoop::Update() {
   MainThreadQueue::Drain();
   scene.RunDelayedDestroys();
   scene.RunStart();
+  Time::RunFixedSteps([] { Scene::Current().RunFixedUpdate(); });
   scene.RunUpdate();
   RoutineScheduler::Instance().Tick();
   FrameHooks::Run(FramePhase::AfterUpdate);

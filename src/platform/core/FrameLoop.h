@@ -9,7 +9,7 @@ class FrameLoop {
   // Starts the frame: advances Time.
   static void BeginFrame(double unscaledDelta, double realtime);
   // After input was fed: Input hooks, main-thread queue, delayed destroys,
-  // Start, Update, routines, AfterUpdate hooks, LateUpdate, Tweens and
+  // Start, FixedUpdate steps, Update, routines, AfterUpdate hooks, LateUpdate, Tweens and
   // Layout hooks.
   static void Update();
   // After present: EndOfFrame hooks, then destroyed objects are freed and

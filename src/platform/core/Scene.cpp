@@ -180,6 +180,13 @@ void Scene::RunUpdate() {
   }
 }
 
+void Scene::RunFixedUpdate() {
+  for (size_t i = 0; i < updateList_.size(); ++i) {
+    Component* c = updateList_[i];
+    if (c && c->onEnabled_ && c->started_) Call(c, &Component::FixedUpdate, "FixedUpdate");
+  }
+}
+
 void Scene::RunLateUpdate() {
   for (size_t i = 0; i < updateList_.size(); ++i) {
     Component* c = updateList_[i];

@@ -33,6 +33,7 @@ class Scene {
   // Frame phases, in the order the frame loop runs them.
   void RunDelayedDestroys();  // Destroy(object, seconds) that came due
   void RunStart();            // Start of components enabled since the last pass
+  void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
   void BroadcastFocus(bool hasFocus);

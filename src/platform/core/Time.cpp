@@ -17,4 +17,28 @@ void Time::BeginFrame(double unscaledDelta, double realtime) {
 
 void Time::Reset() { state() = State{}; }
 
+void Time::SetFixedDeltaTime(float step) {
+  if (step > 0.f) state().fixedDeltaTime = step;
+}
+
+int Time::RunFixedSteps(void (*step)()) {
+  constexpr int kMaxSteps = 8;
+  constexpr double kEpsilon = 1e-6;
+  State& s = state();
+  int steps = 0;
+  while (s.fixedTime + s.fixedDeltaTime <= s.time + kEpsilon) {
+    if (steps == kMaxSteps) {
+      s.fixedTime = s.time;
+      break;
+    }
+    s.fixedTime += s.fixedDeltaTime;
+    double frameDelta = s.deltaTime;
+    s.deltaTime = s.fixedDeltaTime;
+    step();
+    s.deltaTime = frameDelta;
+    ++steps;
+  }
+  return steps;
+}
+
 }  // namespace engine

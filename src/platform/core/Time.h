@@ -20,12 +20,20 @@ class Time {
   static float timeScale() { return float(state().timeScale); }
   // Negative scales are taken as 0.
   static void SetTimeScale(float scale);
+  // Step of FixedUpdate in game time (default 0.02 s); inside FixedUpdate
+  // deltaTime reads it too. fixedTime is the game time of the last step.
+  static float fixedDeltaTime() { return float(state().fixedDeltaTime); }
+  static double fixedTime() { return state().fixedTime; }
+  static void SetFixedDeltaTime(float step);
 
   // Starts a frame: unscaledDelta seconds passed since the last one, and the
   // real clock now reads realtime.
   static void BeginFrame(double unscaledDelta, double realtime);
   // Back to the state before the first frame (tests, a new run).
   static void Reset();
+  // Runs step() once per fixed step due by this frame's game time (at most
+  // a few; a long stall drops the rest, as the step would never catch up).
+  static int RunFixedSteps(void (*step)());
 
  private:
   struct State {
@@ -35,6 +43,8 @@ class Time {
     double unscaledTime = 0;
     double realtime = 0;
     double timeScale = 1;
+    double fixedDeltaTime = 0.02;
+    double fixedTime = 0;
     int frameCount = 0;
   };
   static State& state() {

@@ -212,3 +212,29 @@ TEST_F(LifecycleTest, ClearRunsOnDestroyForPersistentToo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, FixedUpdateFollowsGameTimeInFixedSteps) {
+  struct Fixed : Component {
+    std::vector<int> frames;
+    float seenDelta = 0;
+    void FixedUpdate() override {
+      frames.push_back(Time::frameCount());
+      seenDelta = Time::deltaTime();
+    }
+  };
+  auto* f = GameObject::Create("f")->AddComponent<Fixed>();
+  FrameLoop::Run(7);  // time 7/60 = 0.1167: steps at 0.02, 0.04, ... 0.10
+  EXPECT_EQ(f->frames, (std::vector<int>{2, 3, 4, 5, 6}));  // frame 6 is at exactly 0.10
+  EXPECT_FLOAT_EQ(f->seenDelta, 0.02f);
+  EXPECT_FLOAT_EQ(Time::deltaTime(), 1.f / 60.f);
+  f->frames.clear();
+  FrameLoop::Step(1.0);  // a stall: at most eight steps, the rest dropped
+  EXPECT_EQ(f->frames.size(), 8u);
+  f->frames.clear();
+  FrameLoop::Step(0.02);
+  EXPECT_EQ(f->frames.size(), 1u);
+}
+
+}  // namespace
