@@ -36,7 +36,7 @@ std::string Number(double value) {
 }  // namespace
 
 RewardAdCloseHandler::RewardAdCloseHandler(AnalyticsContext& context, DataTrackingManager* hub)
-    : context_(context), hub_(hub), eval_(context.evaluator, hub) {}
+    : context_(context), hub_(hub) {}
 
 RewardAdCloseHandler::~RewardAdCloseHandler() {
   if (installedHandler == this) installedHandler = nullptr;
@@ -161,7 +161,7 @@ void RewardAdCloseHandler::Readiness(const RewardVideoRevenue* adInfo) {
     lastReadiness_ = OpenRewardAdTimes() >= gameConfig_->getTrackIOInit();
   } else if (adInfo) {
     double hours = std::floor(MinutesSinceFirstRun() / 60.0);
-    lastReadiness_ = eval_.EvalExpression2(
+    lastReadiness_ = Eval(
         rule, {{"ecpm", adInfo->ecpm}, {"hour", hours}, {"contribution", Contribution()}});
   } else {
     lastReadiness_ = false;
@@ -176,7 +176,7 @@ bool RewardAdCloseHandler::RunFamily(const std::vector<std::string>& rules,
                                 {"contribution", Contribution()},
                                 {"conditionTimes", static_cast<double>(AdConditionTimes())},
                                 {"timesLimit", MinutesSinceFirstRun()}};
-    if (!eval_.EvalExpression2(rules[i], values)) continue;
+    if (!Eval(rules[i], values)) continue;
     std::string key = std::string(RVEventKey) + keyPart + std::to_string(i + 1);
     if (PrefInt(key) == 1) continue;
     if (i >= events.size()) {
@@ -206,7 +206,7 @@ void RewardAdCloseHandler::RulePass() {
       if (i == 1) values = {{"contribution", Contribution()}};
       if (i == 2) values = {{"conditionTimes", static_cast<double>(AdConditionTimes())}};
       std::string key = std::string(RVEventKey) + std::to_string(i + 1);
-      if (eval_.EvalExpression2(rules.RV10Eval[i], values) && PrefInt(key) != 1)
+      if (Eval(rules.RV10Eval[i], values) && PrefInt(key) != 1)
         context_.prefs->SetInt(key, 1);
     }
     Log("CheckReYunRewardTenTrack RewardShowCount" + std::to_string(OpenRewardAdTimes()) +

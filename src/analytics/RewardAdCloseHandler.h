@@ -65,10 +65,12 @@ class RewardAdCloseHandler {
                  const char* keyPart);
   void ShowTips(const std::string& text);
   int PrefInt(const std::string& key) const;
+  bool Eval(const std::string& rule, const EvalUtils::Values& values) const {
+    return EvalUtils(context_.evaluator, hub_).EvalExpression2(rule, values);
+  }
 
   AnalyticsContext& context_;
   DataTrackingManager* hub_;
-  EvalUtils eval_;
   bool isInit_ = false;
   bool trackingIOIsInit_ = false;
   const IRemoteTrackingConfig* gameConfig_ = nullptr;
