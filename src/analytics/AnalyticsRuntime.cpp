@@ -1,0 +1,91 @@
+#include "analytics/AnalyticsRuntime.h"
+
+#include <random>
+
+#include "analytics/TrackerComponents.h"
+#include "platform/core/FrameHooks.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
+
+namespace analytics {
+namespace {
+
+const bool kSettings = [] {
+  engine::Settings::Declare("analytics.collectorUrl", "http://127.0.0.1:9/",
+                            "base address of the analytics collector, ending with \"/\"");
+  engine::Settings::Declare("analytics.debugLog", "false",
+                            "show device and player ids in analytics log lines");
+  return true;
+}();
+
+AnalyticsRuntime* current = nullptr;
+
+std::string WithSlash(std::string dir) {
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return dir;
+}
+
+engine::GameObject& PersistentObject(const char* name) {
+  engine::Ref<engine::GameObject> object = engine::GameObject::Create(name);
+  object->SetTag(std::string(engine::GameObject::kPersistentTag));
+  return *object;
+}
+
+// The app's boot: the hub before the first scene, the trackers right after it.
+const bool kBoot = [] {
+  engine::FrameHooks::AddStartup(
+      [] {
+        static AnalyticsRuntime runtime;
+        runtime.StartHub();
+      },
+      engine::FrameHooks::kBeforeSceneOrder);
+  engine::FrameHooks::AddStartup(
+      [] {
+        if (AnalyticsRuntime* runtime = AnalyticsRuntime::Current()) runtime->StartTrackers();
+      },
+      engine::FrameHooks::kSceneLoadedOrder);
+  return true;
+}();
+
+}  // namespace
+
+AnalyticsRuntime::AnalyticsRuntime() {
+  context_.stateDir = WithSlash(engine::Paths::StateDir());
+  context_.debugLogging = engine::Settings::GetBool("analytics.debugLog", false);
+  context_.collectorUrl = engine::Settings::Get("analytics.collectorUrl", "http://127.0.0.1:9/");
+  vendors_ = std::make_unique<VendorAnalyticsLog>(context_.stateDir, context_.debugLogging);
+  context_.prefs = &prefs_;
+  context_.http = &http_;
+  context_.clock = &clock_;
+  context_.vendors = vendors_->Services();
+  auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
+  context_.random01 = [engine] { return std::uniform_real_distribution<double>(0, 1)(*engine); };
+}
+
+AnalyticsRuntime::~AnalyticsRuntime() {
+  if (current == this) current = nullptr;
+  DataTrackingManager::Install(nullptr);
+  RewardAdCloseHandler::Install(nullptr);
+}
+
+AnalyticsRuntime* AnalyticsRuntime::Current() { return current; }
+
+void AnalyticsRuntime::StartHub() {
+  current = this;
+  DataTrackingManager::Install(&hub_);
+  PersistentObject("DataTrackingManager").AddComponent<DataTrackingManagerComponent>(hub_);
+  hub_.PrivateInit();
+}
+
+void AnalyticsRuntime::StartTrackers() {
+  PersistentObject("QuviDataTracker").AddComponent<QuviDataTrackerComponent>(batch_);
+  batch_.DoSomething(&hub_);
+  adjust_.DoSomething(&hub_);
+  thinkingData_.DoSomething(&hub_);
+  RewardAdCloseHandler::Install(&rewardHandler_);
+  rewardHandler_.DoSomething();
+}
+
+}  // namespace analytics
