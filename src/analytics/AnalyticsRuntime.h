@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsContext.h"
 #include "analytics/DataTrackingManager.h"
 #include "analytics/EngineServices.h"
+#include "analytics/LuaExpressionEvaluator.h"
 #include "analytics/QuviDataTracker.h"
 #include "analytics/RewardAdCloseHandler.h"
 #include "analytics/ThinkingDataTracker.h"
@@ -37,6 +38,7 @@ class AnalyticsRuntime {
   EnginePreferenceStore prefs_;
   EngineHttpPoster http_;
   EngineAnalyticsClock clock_;
+  LuaExpressionEvaluator evaluator_;
   std::unique_ptr<VendorAnalyticsLog> vendors_;
   AnalyticsContext context_;
   DataTrackingManager hub_{context_};

@@ -129,3 +129,138 @@ TEST_F(RewardRulesTest, RulesRunOnlyWhileTheSwitchIsOn) {
 
 }  // namespace
 }  // namespace analytics
+
+#include "analytics/LuaExpressionEvaluator.h"
+
+namespace analytics {
+namespace {
+
+// The rules in the engine's sandboxed Lua.
+class LuaRulesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    world.app.trackingIO = "tio-key";
+    world.context.evaluator = &lua;
+    world.prefs.SetInt("TrackIOInit", 1);
+    hub.RegisterTracker(&probe);
+    handler.DoSomething();
+    handler.Init(&world.remote.config);
+  }
+  void Close(double ecpm = 10, double price = 0.1) {
+    RewardVideoRevenue revenue{ecpm, price};
+    handler.CloseHandler(&revenue);
+  }
+  size_t Count(const std::string& name) const {
+    return std::count(probe.events.begin(), probe.events.end(), name);
+  }
+
+  AnalyticsWorld world;
+  LuaExpressionEvaluator lua;
+  ProbeTracker probe;
+  DataTrackingManager hub{world.context};
+  RewardAdCloseHandler handler{world.context, &hub};
+};
+
+TEST_F(LuaRulesTest, RuleFiresOnceWhenItBecomesTrueWithOrWithoutALeadingSpace) {
+  auto& rules = world.remote.config.trackIoConfig;
+  rules.TrackIOEval = {" times>=3", "times>=3", "", "(conditionTimes >= 1) and contribution > 0.25"};
+  rules.TrackIOEvents = {"RV_A", "RV_B", "unused", "RV_C"};
+  rules.ShuShuEval = {"timesLimit < 60 and times == 2"};
+  rules.ShuShuEvents = {"SS_2"};
+  Close(10);
+  Close(60);
+  EXPECT_EQ(probe.events, std::vector<std::string>{"SS_2"});
+  Close(10);
+  EXPECT_EQ(probe.events, (std::vector<std::string>{"SS_2", "RV_A", "RV_B", "RV_C"}));
+  Close(10);
+  Close(10);
+  EXPECT_EQ(probe.events.size(), 4u) << "each rule fires once per install";
+  EXPECT_TRUE(probe.errors.empty());
+  for (const char* key : {"RVEventrackIo1", "RVEventrackIo2", "RVEventrackIo4", "RVEvenshushu1"})
+    EXPECT_EQ(world.prefs.GetInt(key, 0), 1) << key;
+  EXPECT_FALSE(world.prefs.HasKey("RVEventrackIo3"));
+}
+
+TEST_F(LuaRulesTest, RulesReachingOutsideOrNeverEndingEvaluateFalseWithOneErrorEach) {
+  const std::vector<std::string> bad = {
+      "os.execute('touch /tmp/analytics-rule-ran') or true",
+      "io.open('/etc/passwd') ~= nil",
+      "require('os') ~= nil",
+      "(function() while true do end end)()",
+      "load('return true')()",
+      "string.dump(print) ~= nil",
+      "times >=",
+  };
+  for (const auto& rule : bad) {
+    world.remote.config.trackIoConfig.TrackIOEval = {rule};
+    world.remote.config.trackIoConfig.TrackIOEvents = {"RV_BAD"};
+    probe.events.clear();
+    probe.errors.clear();
+    Close();
+    EXPECT_EQ(probe.events, std::vector<std::string>{"EvalExpression2Error"}) << rule;
+    ASSERT_EQ(probe.errors.size(), 1u) << rule;
+    EXPECT_FALSE(probe.errors[0].empty());
+    EXPECT_FALSE(world.prefs.HasKey("RVEventrackIo1")) << rule;
+  }
+  EXPECT_FALSE(std::filesystem::exists("/tmp/analytics-rule-ran"));
+  // The counters updated before the rule pass stay.
+  EXPECT_EQ(world.prefs.GetInt("OpenRewardAdTimes", 0), static_cast<int>(bad.size()));
+}
+
+TEST_F(LuaRulesTest, OnlyTheGivenValuesAreGlobals) {
+  world.remote.config.trackIoConfig.TrackIOEval = {"times == 1 and ecpm == nil and hour == nil"};
+  world.remote.config.trackIoConfig.TrackIOEvents = {"RV_ONLY"};
+  Close();
+  EXPECT_EQ(probe.events, std::vector<std::string>{"RV_ONLY"});
+}
+
+TEST_F(LuaRulesTest, AMissingEventNameEndsThePass) {
+  auto& rules = world.remote.config.trackIoConfig;
+  rules.TrackIOEval = {"true", "true"};
+  rules.TrackIOEvents = {"RV_1"};
+  rules.ShuShuEval = {"true"};
+  rules.ShuShuEvents = {"SS_1"};
+  Close();
+  EXPECT_EQ(probe.events, std::vector<std::string>{"RV_1"});
+  EXPECT_FALSE(world.prefs.HasKey("RVEventrackIo2"));
+  EXPECT_FALSE(world.prefs.HasKey("RVEvenshushu1"));
+}
+
+TEST_F(LuaRulesTest, FirstDayChecksMarkWithoutEvents) {
+  world.remote.config.trackIoConfig.RV10Eval = {"times >= 1", "contribution > 1", "conditionTimes == 1",
+                                                "true"};
+  Close(60, 0.5);
+  EXPECT_EQ(world.prefs.GetInt("RVEven1", 0), 1);
+  EXPECT_FALSE(world.prefs.HasKey("RVEven2"));
+  EXPECT_EQ(world.prefs.GetInt("RVEven3", 0), 1);
+  EXPECT_EQ(world.prefs.GetInt("RVEven4", 0), 1);
+  EXPECT_TRUE(probe.events.empty());
+  // From the second day on nothing more is marked.
+  world.clock.millis += 25LL * 3600 * 1000;
+  Close(60, 1.0);
+  EXPECT_FALSE(world.prefs.HasKey("RVEven2"));
+}
+
+TEST_F(LuaRulesTest, ReadinessJudgementUsesTheVideosRecord) {
+  world.prefs.SetInt("TrackIOInit", 0);
+  world.remote.config.trackIoConfig.trackIOInitEval = "ecpm >= 100 and hour < 24 and contribution > 0";
+  Close(99);
+  EXPECT_FALSE(handler.lastReadiness());
+  Close(120);
+  EXPECT_TRUE(handler.lastReadiness());
+  // Without a rule the answer is the video count against the configured threshold.
+  world.remote.config.trackIoConfig.trackIOInitEval.clear();
+  world.remote.config.trackIOInit = 3;
+  Close();
+  EXPECT_TRUE(handler.lastReadiness());
+  world.remote.config.trackIOInit = 4;
+  Close();
+  EXPECT_TRUE(handler.lastReadiness());
+  world.remote.config.trackIOInit = 6;
+  Close();
+  EXPECT_FALSE(handler.lastReadiness());
+  EXPECT_TRUE(probe.events.empty());
+}
+
+}  // namespace
+}  // namespace analytics
