@@ -2,6 +2,7 @@
 
 #include <execinfo.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,7 @@ struct LogState {
   std::mutex mutex;
   std::FILE* file = nullptr;
   bool toStderr = true;
+  std::atomic<bool> enabled{true};
   int nextId = 1;
   std::vector<std::pair<int, LogListener>> listeners;
 };
@@ -57,6 +59,7 @@ std::string StackTrace() {
 
 void Write(LogLevel level, std::string_view text) {
   LogState& s = State();
+  if (!s.enabled.load(std::memory_order_relaxed)) return;
   std::vector<std::pair<int, LogListener>> listeners;
   {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -148,6 +151,9 @@ void SetStderrEnabled(bool enabled) {
   std::lock_guard<std::mutex> lock(s.mutex);
   s.toStderr = enabled;
 }
+
+void SetLogEnabled(bool enabled) { State().enabled = enabled; }
+bool IsLogEnabled() { return State().enabled; }
 
 std::string Redact(std::string_view secret) {
   std::string out(secret.substr(0, secret.size() > 8 ? 4 : 0));

@@ -42,6 +42,11 @@ bool OpenLogFile(const std::string& path);
 void CloseLogFile();
 // Whether lines also go to stderr (tests may turn it off); default on.
 void SetStderrEnabled(bool enabled);
+// The engine's log switch: while off, no line is written anywhere and no
+// listener hears anything (a release build without the debug meta-data).
+// Default on.
+void SetLogEnabled(bool enabled);
+bool IsLogEnabled();
 
 // A secret cut for log lines: its first four characters and its length.
 std::string Redact(std::string_view secret);

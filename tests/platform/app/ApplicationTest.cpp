@@ -1,6 +1,7 @@
 #include "platform/app/Application.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -83,6 +83,15 @@ TEST_F(ServicesTest, LogListenersSeeEveryLineOnce) {
   std::thread([] { Debug::LogError("worker"); }).join();
   Debug::RemoveLogListener(id);
   EXPECT_FALSE(fromWorker);
+
+  int heard = 0;
+  id = Debug::AddLogListener([&](const LogEntry&) { ++heard; });
+  Debug::SetLogEnabled(false);
+  Debug::LogError("silenced");
+  Debug::SetLogEnabled(true);
+  Debug::LogError("heard");
+  Debug::RemoveLogListener(id);
+  EXPECT_EQ(heard, 1);
   EXPECT_EQ(Debug::Redact("sk_live_0123456789"), "sk_l…(18)");
   EXPECT_EQ(Debug::Redact("short"), "…(5)");
 }
@@ -120,6 +129,43 @@ TEST_F(ServicesTest, FrameOrderOfHooksAndComponents) {
   EXPECT_EQ(log, (std::vector<std::string>{"input first", "input", "Update", "routine",
                                             "after-update", "LateUpdate", "tweens", "layout", "end",
                                             "Update", "routine", "LateUpdate"}));
+}
+
+}  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/core/Paths.h"
+#include "platform/core/SystemInfo.h"
+
+namespace {
+
+TEST_F(ServicesTest, DeviceIdIsKeptAcrossRunsAndRepairedWhenDamaged) {
+  auto dir = std::filesystem::temp_directory_path() / ("hexmerge_sysinfo_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::string before = Paths::StateDir();
+  Paths::SetStateDir(dir.string());
+  SystemInfo::ResetCache();
+  std::string id = SystemInfo::deviceUniqueIdentifier();
+  EXPECT_EQ(id.size(), 32u);
+  SystemInfo::ResetCache();  // a new run reads the stored one
+  EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), id);
+
+  std::ofstream(dir / "device_id") << "garbage\n";
+  SystemInfo::ResetCache();
+  std::string repaired = SystemInfo::deviceUniqueIdentifier();
+  EXPECT_EQ(repaired.size(), 32u);
+  EXPECT_NE(repaired, id);
+
+  Settings::Set("device.udid", "fixed");
+  EXPECT_EQ(SystemInfo::deviceUniqueIdentifier(), "fixed");
+  EXPECT_EQ(SystemInfo::identifier(), "com.hexmerge.game");
+  EXPECT_FALSE(SystemInfo::operatingSystem().empty());
+  SystemInfo::ResetCache();
+  Paths::SetStateDir(before);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
