@@ -82,6 +82,29 @@ ordered_json ToJson(const BatchTrackData& event) {
   return j;
 }
 
+std::string ExtendParamsText(const EventParams& params) {
+  std::string out = "{";
+  for (const auto& [k, v] : params) {
+    if (out.size() > 1) out += ',';
+    out += engine::JsonText(k);
+    out += ':';
+    out += engine::JsonText(v);
+  }
+  out += '}';
+  return out;
+}
+
+std::string BatchTrackDataText(const BatchTrackData& event, const std::string& extendParamsText) {
+  std::string out = "{\"eventName\":";
+  out += engine::JsonText(event.eventName);
+  out += ",\"clientTime\":";
+  out += std::to_string(event.clientTime);
+  out += ",\"extendParams\":";
+  out += extendParamsText;
+  out += '}';
+  return out;
+}
+
 ConfigAuthData ParseConfigAuthData(const std::string& text) {
   ordered_json j = ParseObject(text);
   ConfigAuthData config;

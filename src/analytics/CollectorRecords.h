@@ -41,6 +41,9 @@ using ordered_json = nlohmann::ordered_json;
 ordered_json ToJson(const EventKey& key);
 ordered_json ToJson(const ConfigAuthData& config);
 ordered_json ToJson(const BatchTrackData& event);
+// The same texts as the JSON writer gives, built directly (the queue's hot path).
+std::string ExtendParamsText(const EventParams& params);
+std::string BatchTrackDataText(const BatchTrackData& event, const std::string& extendParamsText);
 
 // Readers: missing or null keys stay absent; a key of the wrong type throws
 // std::runtime_error naming the key.

@@ -181,10 +181,10 @@ void QuviDataTracker::track(const std::string& eventName, const EventParams* par
     LogError("QuviDataTracker: no line-file store, event dropped: " + name);
     return;
   }
-  ordered_json json = ToJson(record);
-  context_.lineFiles->Add(EventBatchPath(), engine::JsonText(json));
+  std::string params = ExtendParamsText(record.extendParams);
+  context_.lineFiles->Add(EventBatchPath(), BatchTrackDataText(record, params));
   ++curSize_;
-  Log("QuviDataTracker: eventId:" + name + ", params:" + engine::JsonText(json["extendParams"]));
+  Log("QuviDataTracker: eventId:" + name + ", params:" + params);
 }
 
 void QuviDataTracker::AddRevenueKeys(const EventParams& atadInfoParameters,
