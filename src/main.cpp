@@ -4,6 +4,7 @@
 
 #include "platform/app/AppOptions.h"
 #include "platform/app/Application.h"
+#include "game/GameBoot.h"
 #include "platform/core/Settings.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
                 engine::Settings::Usage().c_str());
     return 0;
   }
+  game::GameBoot::Install(parsed.options.dumpFile);
   engine::Application app(parsed.options);
   return app.Run();
 }

@@ -12,7 +12,7 @@ void Board::generateFloor() {
   for (int i = 2 * L - 2; i >= 0; --i) {
     const int n = rowLength(i);
     for (int c = 0; c < n; ++c) {
-      TileArea& a = floorTiles_[index];
+      FloorCell& a = floorTiles_[index];
       a.position = {float((2 * c - n + 1) * (GameConstant::tileWeight + 12) / 2),
                     float((GameConstant::tileHeight - 20) * (i + 1 - L))};
       const int z = L - 1 - i;
@@ -51,7 +51,7 @@ Cube Board::calcNewCoor(Vec2 p) {
 }
 
 bool Board::isFull() const {
-  return std::all_of(floorTiles_.begin(), floorTiles_.end(), [](const TileArea& a) { return a.isFilling; });
+  return std::all_of(floorTiles_.begin(), floorTiles_.end(), [](const FloorCell& a) { return a.isFilling; });
 }
 
 }  // namespace game

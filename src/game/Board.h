@@ -6,7 +6,7 @@
 namespace game {
 
 // One floor cell of the board.
-struct TileArea {
+struct FloorCell {
   Cube coor;
   Vec2 position;         // centre in the board plane
   bool isFilling = false;  // a tile stands here, or a dropped group was committed to it
@@ -41,16 +41,16 @@ class Board {
     if (!isInRange(v)) return -1;
     return lookup_[v.x + 3][v.z + 3];
   }
-  TileArea& cell(int index) { return floorTiles_[index]; }
-  const TileArea& cell(int index) const { return floorTiles_[index]; }
-  const std::array<TileArea, GameConstant::cellCount>& floorTiles() const { return floorTiles_; }
+  FloorCell& cell(int index) { return floorTiles_[index]; }
+  const FloorCell& cell(int index) const { return floorTiles_[index]; }
+  const std::array<FloorCell, GameConstant::cellCount>& floorTiles() const { return floorTiles_; }
   // Neighbour of floor cell `index` in `direction`, or -1 off the board.
   int neighbour(int index, int direction) const { return neighbours_[index][direction]; }
   // True when every cell is filled.
   bool isFull() const;
 
  private:
-  std::array<TileArea, GameConstant::cellCount> floorTiles_{};
+  std::array<FloorCell, GameConstant::cellCount> floorTiles_{};
   std::array<std::array<int, 7>, 7> lookup_{};
   std::array<std::array<int, 6>, GameConstant::cellCount> neighbours_{};
 };

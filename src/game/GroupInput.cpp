@@ -25,9 +25,11 @@ void GroupInput::F_PressNewTileUp() {
     canTriggerBtn_ = true;
   } else {
     pressWasDrag_ = true;
-    if (listener_.PutGroup()) {
-      closed_ = true;
-    } else {
+    // Closed before the move starts: a move without merges may end, and offer the next
+    // group, inside PutGroup.
+    closed_ = true;
+    if (!listener_.PutGroup()) {
+      closed_ = false;
       listener_.PlaySound("block_back");
       listener_.SnapBack();
       canCountTime_ = true;

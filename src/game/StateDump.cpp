@@ -16,7 +16,7 @@ engine::json StateDump::ToJson(const PuzzleModel& model, const GameLayout& layou
   const NumController& nums = model.nums();
   engine::json cells = engine::json::array();
   for (int i = 0; i < GameConstant::cellCount; ++i) {
-    const TileArea& a = model.board().cell(i);
+    const FloorCell& a = model.board().cell(i);
     engine::json cell = {{"index", i},          {"x", a.coor.x},
                          {"y", a.coor.y},       {"z", a.coor.z},
                          {"center", Point(layout.boardToWindow(a.position))},
@@ -28,7 +28,7 @@ engine::json StateDump::ToJson(const PuzzleModel& model, const GameLayout& layou
   }
   engine::json tiles = engine::json::array();
   for (int c : model.tiles()) {
-    const TileArea& a = model.board().cell(c);
+    const FloorCell& a = model.board().cell(c);
     const PlacedTile& t = model.tileAt(c);
     tiles.push_back({{"x", a.coor.x}, {"y", a.coor.y}, {"z", a.coor.z}, {"id", t.id},
                      {"number", nums.getNameByNumIndex(t.id)}});

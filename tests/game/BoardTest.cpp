@@ -25,7 +25,7 @@ TEST(Board, FloorFollowsTheBuildRule) {
   Board board;
   const auto& cells = board.floorTiles();
   std::set<std::tuple<int, int, int>> seen;
-  for (const TileArea& a : cells) {
+  for (const FloorCell& a : cells) {
     EXPECT_EQ(a.coor.x + a.coor.y + a.coor.z, 0);
     for (int v : {a.coor.x, a.coor.y, a.coor.z}) EXPECT_TRUE(v >= -3 && v <= 3);
     seen.insert({a.coor.x, a.coor.y, a.coor.z});
@@ -68,7 +68,7 @@ TEST(Board, RangeAndLookupOffTheBoard) {
 
 TEST(Board, EveryCellCentreConvertsToItsOwnCell) {
   Board board;
-  for (const TileArea& a : board.floorTiles()) EXPECT_EQ(Board::calcNewCoor(a.position), a.coor);
+  for (const FloorCell& a : board.floorTiles()) EXPECT_EQ(Board::calcNewCoor(a.position), a.coor);
   EXPECT_EQ(Board::calcNewCoor({0, 0}), (Cube{0, 0, 0}));
 }
 

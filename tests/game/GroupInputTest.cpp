@@ -123,6 +123,26 @@ TEST_F(GroupInputTest, InputIsClosedFromTheDropUntilTheNextGroup) {
   EXPECT_GT(listener.drags, drags);
 }
 
+// A move without merges can end, and offer the next group, inside the drop itself.
+TEST_F(GroupInputTest, GroupOfferedDuringTheDropIsPlayable) {
+  class Reentrant : public RecordingListener {
+   public:
+    bool PutGroup() override {
+      input->OnMoveEnded(false);
+      input->OnGroupOffered(true);
+      return true;
+    }
+    GroupInput* input = nullptr;
+  } listener;
+  GroupInput input(listener);
+  listener.input = &input;
+  input.OnGroupOffered(true);
+  input.F_PressNewTileDown({0, 0}, 0);
+  input.Update(0.016f, 0.016, {0, -100}, true);
+  input.F_PressNewTileUp();
+  EXPECT_FALSE(input.inputClosed());
+}
+
 TEST_F(GroupInputTest, LossKeepsInputClosed) {
   input.OnMoveEnded(true);
   input.F_PressNewTileDown({0, 0}, now);

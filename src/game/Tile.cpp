@@ -1,0 +1,61 @@
+#include "game/Tile.h"
+
+#include "game/AnimController.h"
+#include "game/GameConstant.h"
+#include "game/GridController.h"
+#include "game/Motion.h"
+#include "game/PuzzleGraphic.h"
+#include "game/PuzzleNodes.h"
+#include "game/PuzzleTheme.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+void Tile::init(int index) {
+  id = index;
+  GridController* grid = GridController::Instance();
+  number = grid ? grid->nums().getNameByNumIndex(index) : std::to_string(index + 1);
+  if (GameConstant::isSpecialNumber(index)) return;  // the template's own look
+  if (image) image->color = PuzzleNodes::ToColor(PuzzleTheme::tileColor(index));
+  if (text) {
+    text->text = number;
+    text->fontSize = PuzzleTheme::numberSize(int(number.size()));
+  }
+}
+
+void Tile::rotateSelf(float rot) {
+  PuzzleGraphic* label = numBlock ? numBlock : text;
+  if (!label) return;
+  StartCoroutine(Motion::RotateTo(label->gameObject(), -rot, 0.05f, engine::Ease::Linear));
+  if (numBlock && text && text->gameObject() != numBlock->gameObject())
+    StartCoroutine(Motion::RotateTo(text->gameObject(), -rot, 0.05f, engine::Ease::Linear));
+}
+
+void Tile::rotateNoAnim() {
+  if (numBlock) numBlock->transform()->SetLocalRotation(0);
+  if (text) text->transform()->SetLocalRotation(0);
+}
+
+void Tile::ShowLabel(bool on) {
+  if (text) text->visible = on;
+}
+
+void Tile::ShowPlate(bool on) {
+  if (numBlock) numBlock->visible = on;
+}
+
+engine::Routine Tile::destroyByMove(bool canPlay) {
+  isDestroy = true;
+  if (text) text->text.clear();
+  engine::Ref<engine::GameObject> self(gameObject());
+  if (canPlay) {
+    ShowPlate(false);
+    if (anim) co_await anim->PlayTileAnimation();
+  }
+  if (self) engine::Destroy(self.get());
+}
+
+void Tile::destroyMySelf() { engine::Destroy(gameObject()); }
+
+}  // namespace game
