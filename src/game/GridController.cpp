@@ -115,26 +115,26 @@ void GridController::BuildScene() {
 
 void GridController::BuildHud(engine::GameObject* root) {
   engine::GameObject* hud = PuzzleNodes::Node("Hud", root);
-  // Player level: badge with the level, experience bar, next level at its end.
-  PuzzleNodes::Image("LevelBadge", hud, "hm_badge", Canvas(118, 132), {132, 132});
-  PuzzleNodes::Label("LevelCaption", hud, "等级", Canvas(118, 96), {120, 40}, 26, PuzzleTheme::white, true, true);
-  currLevelText_ = PuzzleNodes::Label("CurrLevelText", hud, "1", Canvas(118, 146), {120, 70}, 52, PuzzleTheme::white, true, true);
-  PuzzleNodes::Image("LevelBarBg", hud, "hm_bar_bg", Canvas(420, 132), {420, 44});
-  levelSlider_ = PuzzleNodes::Image("LevelBarFill", hud, "hm_bar_fill", Canvas(420, 132), {410, 34});
-  levelSliderText_ = PuzzleNodes::Label("LevelBarText", hud, "0/10", Canvas(420, 132), {400, 44}, 28, PuzzleTheme::white, true, true);
-  PuzzleNodes::Image("NextLevelBadge", hud, "hm_badge", Canvas(652, 132), {84, 84});
-  nextLevelText_ = PuzzleNodes::Label("NextLevelText", hud, "2", Canvas(652, 134), {80, 60}, 36, PuzzleTheme::white, true, true);
+  // Player level: badge with the level, the experience bar, the next level at its end.
+  PuzzleNodes::Image("LevelBarBg", hud, "hm_bar_bg", Canvas(540, 112), {720, 46});
+  levelSlider_ = PuzzleNodes::Image("LevelBarFill", hud, "hm_bar_fill", Canvas(540, 112), {708, 34});
+  levelSliderText_ = PuzzleNodes::Label("LevelBarText", hud, "0/10", Canvas(540, 112), {600, 46}, 28, PuzzleTheme::white, true, true);
+  PuzzleNodes::Image("LevelBadge", hud, "hm_badge", Canvas(150, 112), {132, 132});
+  currLevelText_ = PuzzleNodes::Label("CurrLevelText", hud, "1", Canvas(150, 114), {120, 80}, 56, PuzzleTheme::white, true, true);
+  PuzzleNodes::Image("NextLevelBadge", hud, "hm_badge", Canvas(930, 112), {96, 96});
+  nextLevelText_ = PuzzleNodes::Label("NextLevelText", hud, "2", Canvas(930, 114), {90, 64}, 40, PuzzleTheme::white, true, true);
 
-  // Best score.
-  PuzzleNodes::Image("BestPanel", hud, "hm_hud_panel", Canvas(882, 132), {300, 112});
-  PuzzleNodes::Image("Crown", hud, "hm_crown", Canvas(778, 128), {64, 50});
-  PuzzleNodes::Label("BestCaption", hud, "最高分", Canvas(910, 104), {180, 40}, 28, PuzzleTheme::textSecondary);
-  maxScoreText_ = PuzzleNodes::Label("MaxScoreText", hud, "0", Canvas(910, 150), {200, 56}, 44, PuzzleTheme::text, true);
+  // Current score on the left, best score on the right of the goal.
+  PuzzleNodes::Image("ScorePanel", hud, "hm_hud_panel", Canvas(190, 340), {270, 150});
+  PuzzleNodes::Label("ScoreCaption", hud, "得分", Canvas(190, 304), {220, 44}, 30, PuzzleTheme::textSecondary, true);
+  currScoreText_ = PuzzleNodes::Label("CurrScoreText", hud, "0", Canvas(190, 360), {250, 70}, 60, PuzzleTheme::text, true);
+  PuzzleNodes::Image("BestPanel", hud, "hm_hud_panel", Canvas(890, 340), {270, 150});
+  PuzzleNodes::Image("Crown", hud, "hm_crown", Canvas(822, 302), {52, 40});
+  PuzzleNodes::Label("BestCaption", hud, "最高分", Canvas(912, 304), {160, 44}, 30, PuzzleTheme::textSecondary, true);
+  maxScoreText_ = PuzzleNodes::Label("MaxScoreText", hud, "0", Canvas(890, 360), {250, 70}, 60, PuzzleTheme::text, true);
 
-  // Goal: a ribbon, a gold frame with the goal tile, its lock mark.
-  PuzzleNodes::Image("GoalRibbon", hud, "hm_ribbon", Canvas(540, 262), {250, 68});
-  PuzzleNodes::Label("GoalCaption", hud, "目标", Canvas(540, 258), {240, 60}, 36, PuzzleTheme::white, true, true);
-  goal_ = PuzzleNodes::Node("Goal", hud, Canvas(540, 412), {230, 240});
+  // Goal: a gold frame with the goal tile, its lock mark, the ribbon on top.
+  goal_ = PuzzleNodes::Node("Goal", hud, Canvas(540, 352), {230, 240});
   PuzzleNodes::Image("GoalFrame", goal_, "hm_goal_frame", {0, -4}, {220, 230});
   engine::GameObject* goalTile = PuzzleNodes::Node("GoalTile", goal_, {0, 2}, {130, 140});
   goalTile->transform()->SetLocalScale(1.25f);
@@ -144,11 +144,9 @@ void GridController::BuildHud(engine::GameObject* root) {
   goalSpecial_ = PuzzleNodes::Image("GoalSpecial", goalTile, "hm_tile_gold", {0, 0}, {130, 140});
   goalSpecial_->visible = false;
   goalText_ = PuzzleNodes::Label("GoalText", goalTile, "", {0, 2}, {130, 90}, 56, PuzzleTheme::white, true, true);
-  goalLock_ = PuzzleNodes::Image("GoalLock", goal_, "hm_lock", {86, -84}, {64, 72});
-
-  // Current score.
-  PuzzleNodes::Label("ScoreCaption", hud, "得分", Canvas(540, 560), {200, 40}, 30, PuzzleTheme::textSecondary, true);
-  currScoreText_ = PuzzleNodes::Label("CurrScoreText", hud, "0", Canvas(540, 622), {500, 96}, 80, PuzzleTheme::text, true);
+  goalLock_ = PuzzleNodes::Image("GoalLock", goal_, "hm_lock", {88, -86}, {64, 72});
+  PuzzleNodes::Image("GoalRibbon", hud, "hm_ribbon", Canvas(540, 222), {230, 64});
+  PuzzleNodes::Label("GoalCaption", hud, "目标", Canvas(540, 218), {220, 56}, 36, PuzzleTheme::white, true, true);
 }
 
 void GridController::generateFloor() {
