@@ -59,6 +59,7 @@ AnalyticsRuntime::AnalyticsRuntime() {
   context_.prefs = &prefs_;
   context_.http = &http_;
   context_.clock = &clock_;
+  context_.device = &device_;
   context_.evaluator = &evaluator_;
   context_.vendors = vendors_->Services();
   auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());

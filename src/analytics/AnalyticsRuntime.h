@@ -38,6 +38,7 @@ class AnalyticsRuntime {
   EnginePreferenceStore prefs_;
   EngineHttpPoster http_;
   EngineAnalyticsClock clock_;
+  EngineDevicePlugin device_;
   LuaExpressionEvaluator evaluator_;
   std::unique_ptr<VendorAnalyticsLog> vendors_;
   AnalyticsContext context_;

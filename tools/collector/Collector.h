@@ -23,6 +23,8 @@ class Collector {
   };
 
   Collector() {
+    // One request per connection, so stopping never waits out a kept-alive client.
+    server_.set_keep_alive_max_count(1);
     server_.Post(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
   }
   ~Collector() { Stop(); }
