@@ -38,6 +38,8 @@ class DataTrackingManager {
   // refused with an error line. Trackers are not owned and must outlive the hub.
   void RegisterTracker(DataTracker* dataTracker);
   size_t trackerCount() const { return dataTrackers_.size(); }
+  // The registered batch tracker (its base channel), or null before it registers.
+  QuviDataTracker* batchTracker() const { return baseChannel_; }
 
   void trackEvent(const std::string& eventName, const EventParams* parameters = nullptr,
                   const EventParams* atadInfoParameters = nullptr);

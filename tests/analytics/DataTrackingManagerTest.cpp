@@ -5,6 +5,7 @@
 #include "analytics/AdjustDataTracker.h"
 #include "analytics/QuviDataTracker.h"
 #include "analytics/AnalyticsFakes.h"
+#include "platform/core/Log.h"
 
 namespace analytics {
 namespace {
@@ -130,8 +131,14 @@ TEST_F(HubTest, ThrowingVendorStopsNeitherTrackersNorTheOtherVendor) {
 TEST_F(HubTest, SecondTrackerOfAClassIsRefusedAndTheFirstKept) {
   ProbeTracker first, second;
   OtherProbe other;
+  std::vector<std::string> errors;
+  int id = engine::Debug::AddLogListener([&](const engine::LogEntry& e) {
+    if (e.level == engine::LogLevel::Error) errors.emplace_back(e.text);
+  });
   hub.RegisterTracker(&first);
   hub.RegisterTracker(&second);
+  engine::Debug::RemoveLogListener(id);
+  EXPECT_EQ(errors, std::vector<std::string>{"Tracker [ProbeTracker] has been registered!"});
   hub.RegisterTracker(&other);
   EXPECT_EQ(hub.trackerCount(), 2u);
   hub.trackEvent("x");
