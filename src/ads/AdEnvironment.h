@@ -10,12 +10,14 @@
 #include "ads/AdConfig.h"
 #include "ads/AdConstant.h"
 #include "ads/AdInfo.h"
+#include "analytics/TrackingTypes.h"
 
 namespace ads {
 
 class SplashApplicationStateListener;
 
-using EventParams = std::map<std::string, std::string>;
+// Event parameters in the order the caller gives them, as the analytics hub takes them.
+using EventParams = analytics::EventParams;
 
 // Everything outside the ad layer that the gateway, the strategies and the
 // desktop network touch: the preference store, analytics, the application

@@ -67,6 +67,7 @@ AdManager& AdManager::Instance() {
   if (!slot) {
     engine::Debug::Log("Create singleton object: AdManager");
     slot.reset(new AdManager());
+    analytics::IAdShowingFlags::Install(slot.get());
   }
   return *slot;
 }
@@ -75,7 +76,10 @@ void AdManager::ResetInstanceForTest() { AdManagerSlot().reset(); }
 
 AdManager::AdManager() = default;
 
-AdManager::~AdManager() { *alive_ = false; }
+AdManager::~AdManager() {
+  *alive_ = false;
+  if (analytics::IAdShowingFlags::Installed() == this) analytics::IAdShowingFlags::Install(nullptr);
+}
 
 const IAdGameConfig& AdManager::GameConfig() const {
   static const IAdGameConfig defaults;
@@ -212,7 +216,7 @@ void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const st
       Log("preload after close!");
       doPreloadReward(false);
     }
-    isShowReward = false;
+    isShowReward_ = false;
   };
   listener->onDissmissListener = [this, alive, callerDismiss](const std::string& codeID) {
     if (callerDismiss) Guarded("reward dismiss callback", [&] { callerDismiss(codeID); });
@@ -221,17 +225,17 @@ void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const st
       Log("preload after close!");
       doPreloadReward(false);
     }
-    isShowReward = false;
+    isShowReward_ = false;
   };
   // A show that nothing can serve, or that the network fails, ends here: the
   // caller hears of it and the showing flag does not stay set.
   listener->onErrorListener = [this, alive, callerError](const std::string& codeID, const std::string& message) {
     if (callerError) Guarded("reward error callback", [&] { callerError(codeID, message); });
     if (alive.expired()) return;
-    isShowReward = false;
+    isShowReward_ = false;
   };
 
-  isShowReward = true;
+  isShowReward_ = true;
   RunHooks(rewardShowAction, "rewardShowAction");
   Guarded("trackEvent", [] { AdEnvironment::Current().TrackEvent("RewardVideo_ReqeustShow", nullptr); });
   if (!adAdapterInstance) {
@@ -269,7 +273,7 @@ AdShowListenerPtr AdManager::ShowInterstitialReady(AdShowListenerPtr listener, c
       Log("preload after close!");
       doPreloadInterstitial(false);
     }
-    isShowInterstitial = false;
+    isShowInterstitial_ = false;
   };
   listener->onDissmissListener = [this, alive, callerDismiss](const std::string& codeID) {
     if (callerDismiss) Guarded("interstitial dismiss callback", [&] { callerDismiss(codeID); });
@@ -278,15 +282,15 @@ AdShowListenerPtr AdManager::ShowInterstitialReady(AdShowListenerPtr listener, c
       Log("preload after close!");
       doPreloadInterstitial(false);
     }
-    isShowInterstitial = false;
+    isShowInterstitial_ = false;
   };
   listener->onErrorListener = [this, alive, callerError](const std::string& codeID, const std::string& message) {
     if (callerError) Guarded("interstitial error callback", [&] { callerError(codeID, message); });
     if (alive.expired()) return;
-    isShowInterstitial = false;
+    isShowInterstitial_ = false;
   };
 
-  isShowInterstitial = true;
+  isShowInterstitial_ = true;
   RunHooks(interstitialShowAction, "interstitialShowAction");
   return listener;
 }

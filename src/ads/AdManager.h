@@ -11,6 +11,7 @@
 #include "ads/IAdAdapter.h"
 #include "ads/IAdGameConfig.h"
 #include "ads/IAdapterFactory.h"
+#include "analytics/IAdShowingFlags.h"
 
 namespace ads {
 
@@ -29,7 +30,7 @@ struct NativePlacement {
 // networks and adds what every caller shares: preload timers, the close chain
 // after the caller's own callbacks, show counters, readiness events, the native
 // slot and the splash ad.
-class AdManager {
+class AdManager : public analytics::IAdShowingFlags {
  public:
   static constexpr const char* SAVE_CONFIG_NAME = "ADManagerConfig";
   using Action = std::function<void()>;
@@ -41,7 +42,7 @@ class AdManager {
   static void ResetInstanceForTest();
 
   AdManager();
-  ~AdManager();
+  ~AdManager() override;
   AdManager(const AdManager&) = delete;
   AdManager& operator=(const AdManager&) = delete;
 
@@ -99,8 +100,11 @@ class AdManager {
   bool NeedShowBanner() const { return needShowBanner; }
   void SetNeedShowBanner(bool value) { needShowBanner = value; }
   bool IsShowBanner() const { return isShowBanner; }
-  bool IsShowReward() const { return isShowReward; }
-  bool IsShowInterstitial() const { return isShowInterstitial; }
+  bool IsShowReward() const { return isShowReward_; }
+  bool IsShowInterstitial() const { return isShowInterstitial_; }
+  // What analytics asks before flushing on focus loss.
+  bool isShowReward() const override { return isShowReward_; }
+  bool isShowInterstitial() const override { return isShowInterstitial_; }
   bool IsShowingNative() const { return isShowingNative; }
   bool IsFirstShowSplash() const { return isFirstShowSplash; }
   bool HasStrategy() const { return adAdapterInstance != nullptr; }
@@ -133,8 +137,8 @@ class AdManager {
   std::shared_ptr<const IAdGameConfig> gameConfig;
   bool needShowBanner = false;
   bool isShowBanner = false;
-  bool isShowReward = false;
-  bool isShowInterstitial = false;
+  bool isShowReward_ = false;
+  bool isShowInterstitial_ = false;
   bool isLastRewardCanShow = false;
   int rewardShowCount = 0;
   bool isLastHighRewardCanShow = false;

@@ -26,10 +26,7 @@ void DesktopApplicationState::OnFocusChanged(bool focused) {
   NotifyForeground();
 }
 
-void DesktopApplicationState::OnRestored() {
-  inBackground_ = false;
-  NotifyForeground();
-}
+void DesktopApplicationState::OnPaused(bool paused) { OnFocusChanged(!paused); }
 
 void DesktopApplicationState::NotifyForeground() {
   std::shared_ptr<SplashApplicationStateListener> listener;

@@ -16,9 +16,10 @@ class DesktopApplicationState {
   ~DesktopApplicationState();
 
   void setStateListener(std::shared_ptr<SplashApplicationStateListener> listener);
-  // Window events from the frame loop (main thread).
+  // Window events from the frame loop (main thread): focus lost or gained,
+  // minimised or restored. Coming back from either sends one notice.
   void OnFocusChanged(bool focused);
-  void OnRestored();
+  void OnPaused(bool paused);
   // Waits for the last notice thread (tests, shutdown).
   void WaitForNotice();
 

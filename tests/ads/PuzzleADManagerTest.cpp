@@ -177,3 +177,21 @@ TEST(ReenterAd, ForegroundNoticeFromAnotherThreadShowsASplashOnTheMainThread) {
 
 }  // namespace
 }  // namespace ads::test
+
+namespace ads::test {
+namespace {
+
+TEST_F(PuzzleADManagerTest, GatewayTellsAnalyticsWhatIsShowing) {
+  const analytics::IAdShowingFlags* flags = analytics::IAdShowingFlags::Installed();
+  ASSERT_EQ(flags, &AdManager::Instance());
+  net->rewardReady = true;
+  PuzzleADManager::Instance().ShowRewardVideo("Hammer", [] {}, false);
+  EXPECT_TRUE(flags->isShowReward());
+  net->lastListener->onClose("c", nullptr);
+  EXPECT_FALSE(flags->isShowReward());
+  AdManager::ResetInstanceForTest();
+  EXPECT_EQ(analytics::IAdShowingFlags::Installed(), nullptr);
+}
+
+}  // namespace
+}  // namespace ads::test

@@ -1,0 +1,88 @@
+#include "ads/EngineAdEnvironment.h"
+
+#include "ads/DesktopApplicationState.h"
+#include "analytics/AnalyticsRuntime.h"
+#include "analytics/DataTrackingManager.h"
+#include "analytics/RewardAdCloseHandler.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
+#include "platform/crypto/Random.h"
+#include "platform/prefs/PlayerPrefs.h"
+
+namespace ads {
+
+int EngineAdEnvironment::GetInt(const std::string& key, int defaultValue) {
+  return engine::PlayerPrefs::GetInt(key, defaultValue);
+}
+
+void EngineAdEnvironment::SetInt(const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }
+
+std::string EngineAdEnvironment::GetString(const std::string& key, const std::string& defaultValue) {
+  return engine::PlayerPrefs::GetString(key, defaultValue);
+}
+
+void EngineAdEnvironment::SetString(const std::string& key, const std::string& value) {
+  engine::PlayerPrefs::SetString(key, value);
+}
+
+void EngineAdEnvironment::TrackEvent(const std::string& name, const EventParams* params) {
+  analytics::DataTrackingManager::Instance().trackEvent(name, params, nullptr);
+}
+
+void EngineAdEnvironment::TrackBatchEvent(const std::string& name) {
+  analytics::AnalyticsRuntime* runtime = analytics::AnalyticsRuntime::Current();
+  if (!runtime) {
+    engine::Debug::Log("batch tracker not started; dropped event " + name);
+    return;
+  }
+  runtime->batchTracker().trackEvent(name, engine::PlayerPrefs::GetString("userLabel"), nullptr, nullptr);
+}
+
+void EngineAdEnvironment::RewardVideoClosed(const AdInfo* info) {
+  if (!info) {
+    analytics::RewardAdCloseHandler::Instance().CloseHandler(nullptr);
+    return;
+  }
+  analytics::RewardVideoRevenue revenue{info->ecpm, info->price};
+  analytics::RewardAdCloseHandler::Instance().CloseHandler(&revenue);
+}
+
+AdConstant::AdLoadType EngineAdEnvironment::AdLoadType() { return AdConstant::AdLoadType::NONE; }
+
+bool EngineAdEnvironment::IsPercentADChose() { return false; }
+
+std::optional<AdConfig> EngineAdEnvironment::LocalAdConfig() { return std::nullopt; }
+
+int EngineAdEnvironment::WeightRandom(const std::vector<int>& weights) {
+  long long sum = 0;
+  for (int w : weights) sum += w;
+  long long r = sum > 0 ? (long long)engine::Random::Default().Below(uint64_t(sum)) : 0;
+  long long total = 0;
+  for (size_t i = 0; i < weights.size(); ++i) {
+    total += weights[i];
+    if (total > r) return int(i);
+  }
+  return -1;
+}
+
+int64_t EngineAdEnvironment::NowMillis() { return engine::Clock::Current().NowMs(); }
+
+std::string EngineAdEnvironment::Setting(const std::string& key) { return engine::Settings::Get(key); }
+
+int EngineAdEnvironment::ScreenWidth() { return engine::Screen::width(); }
+
+int EngineAdEnvironment::ScreenHeight() { return engine::Screen::height(); }
+
+void EngineAdEnvironment::PostToMainThread(std::function<void()> action) {
+  engine::MainThreadQueue::Post(std::move(action));
+}
+
+bool EngineAdEnvironment::RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) {
+  DesktopApplicationState::Instance().setStateListener(std::move(listener));
+  return true;
+}
+
+}  // namespace ads
