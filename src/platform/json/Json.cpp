@@ -23,15 +23,30 @@ namespace json_detail {
 std::string Path::ToString() const {
   if (!parent) return "";
   std::string head = parent->ToString();
-  if (key) return head.empty() ? std::string(key) : head + "." + key;
-  return head + "[" + std::to_string(index) + "]";
+  if (indexed) return head + "[" + std::to_string(index) + "]";
+  return head.empty() ? std::string(key) : head + "." + std::string(key);
+}
+
+void FailText(const Path& path, const char* expected, std::string_view found) {
+  std::string key = path.ToString();
+  std::string where = key.empty() ? "JSON document" : "JSON key \"" + key + "\"";
+  throw JsonError(key, where + ": expected " + expected + ", found " + std::string(found));
 }
 
 void Fail(const Path& path, const char* expected, const json& found) {
-  std::string key = path.ToString();
-  std::string where = key.empty() ? "JSON document" : "JSON key \"" + key + "\"";
-  throw JsonError(key, where + ": expected " + expected + ", found " +
-                           (found.is_number() ? JsonText(found) : std::string(found.type_name())));
+  FailText(path, expected, found.is_number() ? JsonText(found) : std::string(found.type_name()));
+}
+
+const char* KindName(JsonTextReader::Kind kind) {
+  switch (kind) {
+    case JsonTextReader::Kind::Null: return "null";
+    case JsonTextReader::Kind::Boolean: return "boolean";
+    case JsonTextReader::Kind::Number: return "number";
+    case JsonTextReader::Kind::String: return "string";
+    case JsonTextReader::Kind::Array: return "array";
+    case JsonTextReader::Kind::Object: return "object";
+  }
+  return "value";
 }
 
 double FloatToDouble(float value) {

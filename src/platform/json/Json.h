@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -31,6 +32,8 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
+#include "platform/json/JsonTextReader.h"
 
 namespace engine {
 
@@ -58,12 +61,15 @@ namespace json_detail {
 // Where a value sits in the document, for error messages.
 struct Path {
   const Path* parent = nullptr;
-  const char* key = nullptr;  // set for an object member
-  size_t index = 0;           // used when key is null and parent is set
+  std::string_view key;  // an object member, when not indexed
+  size_t index = 0;
+  bool indexed = false;  // a list element
   std::string ToString() const;
 };
 
 [[noreturn]] void Fail(const Path& path, const char* expected, const json& found);
+[[noreturn]] void FailText(const Path& path, const char* expected, std::string_view found);
+const char* KindName(JsonTextReader::Kind kind);
 double FloatToDouble(float value);
 
 template <class T> struct IsOptional : std::false_type {};
@@ -77,9 +83,11 @@ template <class> inline constexpr bool kAlwaysFalse = false;
 
 // Found by argument-dependent lookup: JSON_FIELDS defines these next to the record.
 template <class T>
-concept Record = requires(json& j, const T& cv, T& v, const Path& p) {
+concept Record = requires(json& j, const T& cv, T& v, const Path& p, JsonTextReader& r,
+                          std::string_view key) {
   EngineJsonWrite(j, cv);
   EngineJsonRead(static_cast<const json&>(j), v, p);
+  { EngineJsonReadKey(r, key, v, p) } -> std::same_as<bool>;
 };
 
 template <class T>
@@ -188,7 +196,7 @@ void Read(const json& j, T& out, const Path& path) {
     list.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
       typename T::value_type element{};
-      Read(j[i], element, Path{&path, nullptr, i});
+      Read(j[i], element, Path{&path, {}, i, true});
       list.push_back(std::move(element));
     }
     out = std::move(list);
@@ -197,7 +205,7 @@ void Read(const json& j, T& out, const Path& path) {
     T map;
     for (auto it = j.begin(); it != j.end(); ++it) {
       typename T::mapped_type element{};
-      Read(it.value(), element, Path{&path, it.key().c_str()});
+      Read(it.value(), element, Path{&path, it.key()});
       map.emplace(it.key(), std::move(element));
     }
     out = std::move(map);
@@ -206,6 +214,124 @@ void Read(const json& j, T& out, const Path& path) {
     EngineJsonRead(j, out, path);
   } else {
     static_assert(kAlwaysFalse<T>, "no JSON form for this type: list its fields with JSON_FIELDS");
+  }
+}
+
+// The same reader straight from text, value by value (no tree in between).
+template <class T>
+void AssignInteger(const JsonTextReader::Number& n, T& out, const Path& path) {
+  using Limits = std::numeric_limits<T>;
+  if (n.integer) {
+    if (!n.negative) {
+      if (n.magnitude > static_cast<uint64_t>(Limits::max())) FailText(path, "an integer in range", n.text);
+      out = static_cast<T>(n.magnitude);
+      return;
+    }
+    if constexpr (std::is_unsigned_v<T>) {
+      if (n.magnitude != 0) FailText(path, "an integer in range", n.text);
+      out = 0;
+    } else {
+      if (n.magnitude > static_cast<uint64_t>(Limits::max()) + 1)
+        FailText(path, "an integer in range", n.text);
+      out = static_cast<T>(0 - n.magnitude);
+    }
+    return;
+  }
+  double d = n.value;
+  if (!std::isfinite(d) || std::trunc(d) != d || d < static_cast<double>(Limits::min()) ||
+      d >= std::ldexp(1.0, Limits::digits))
+    FailText(path, "an integer", n.text);
+  out = static_cast<T>(d);
+}
+
+template <class T>
+void ReadText(JsonTextReader& r, T& out, const Path& path) {
+  using Kind = JsonTextReader::Kind;
+  Kind kind = r.Peek();
+  if constexpr (std::is_same_v<T, json>) {
+    std::string_view text = r.SkipValue();
+    out = json::parse(text.begin(), text.end());
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (kind == Kind::String) {
+      r.ReadString(out);
+    } else if (kind == Kind::Null) {
+      r.ReadNull();
+      out.clear();
+    } else {
+      FailText(path, "a text", KindName(kind));
+    }
+  } else if constexpr (IsOptional<T>::value) {
+    if (kind == Kind::Null) {
+      r.ReadNull();
+      out.reset();
+    } else {
+      typename T::value_type value = out.value_or(typename T::value_type{});
+      ReadText(r, value, path);
+      out = std::move(value);
+    }
+  } else if (kind == Kind::Null) {
+    r.ReadNull();  // the field keeps its value
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (kind != Kind::Boolean) FailText(path, "a boolean", KindName(kind));
+    out = r.ReadBoolean();
+  } else if constexpr (std::is_enum_v<T>) {
+    if (kind != Kind::Number) FailText(path, "an integer", KindName(kind));
+    std::underlying_type_t<T> raw{};
+    AssignInteger(r.ReadNumber(), raw, path);
+    out = static_cast<T>(raw);
+  } else if constexpr (std::is_integral_v<T>) {
+    if (kind != Kind::Number) FailText(path, "an integer", KindName(kind));
+    AssignInteger(r.ReadNumber(), out, path);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (kind != Kind::Number) FailText(path, "a number", KindName(kind));
+    out = static_cast<T>(r.ReadNumber().value);
+  } else if constexpr (IsVector<T>::value) {
+    if (kind != Kind::Array) FailText(path, "a list", KindName(kind));
+    T list;
+    for (bool more = r.BeginArray(); more; more = r.NextElement()) {
+      typename T::value_type element{};
+      ReadText(r, element, Path{&path, {}, list.size(), true});
+      list.push_back(std::move(element));
+    }
+    out = std::move(list);
+  } else if constexpr (IsStringMap<T>::value) {
+    if (kind != Kind::Object) FailText(path, "an object", KindName(kind));
+    T map;
+    std::string scratch;
+    for (bool more = r.BeginObject(); more; more = r.NextMember()) {
+      std::string key(r.ReadKey(scratch));
+      typename T::mapped_type element{};
+      ReadText(r, element, Path{&path, key});
+      map.insert_or_assign(std::move(key), std::move(element));
+    }
+    out = std::move(map);
+  } else if constexpr (Record<T>) {
+    if (kind != Kind::Object) FailText(path, "an object", KindName(kind));
+    std::string scratch;
+    for (bool more = r.BeginObject(); more; more = r.NextMember()) {
+      std::string_view key = r.ReadKey(scratch);
+      if (!EngineJsonReadKey(r, key, out, path)) r.SkipValue();
+    }
+  } else {
+    static_assert(kAlwaysFalse<T>, "no JSON form for this type: list its fields with JSON_FIELDS");
+  }
+}
+
+// Reads the value of `key` into the field of that name; false when no field has it.
+template <class T>
+bool ReadTextField(JsonTextReader& r, std::string_view key, const char* name, T& field,
+                   const Path& parent) {
+  if (key != name) return false;
+  ReadText(r, field, Path{&parent, name});
+  return true;
+}
+
+template <class Base, class T>
+bool ReadTextBase(JsonTextReader& r, std::string_view key, T& v, const Path& path) {
+  if constexpr (std::is_void_v<Base>) {
+    return false;
+  } else {
+    return EngineJsonReadKey(r, key, static_cast<Base&>(v), path);
   }
 }
 
@@ -262,14 +388,15 @@ struct JsonResult {
 // the result says why (malformed text, or the key of the wrong type).
 template <class T>
 JsonResult FromJsonText(std::string_view text, T& out) {
-  std::string error;
-  std::optional<json> parsed = ParseJson(text, &error);
-  if (!parsed) return {error};
   T copy = out;
   try {
-    FromJson(*parsed, copy);
+    json_detail::JsonTextReader reader(text);
+    json_detail::ReadText(reader, copy, json_detail::Path{});
+    reader.Finish();
   } catch (const JsonError& e) {
     return {e.what()};
+  } catch (const json::exception& e) {
+    return {std::string("malformed JSON: ") + e.what()};
   }
   out = std::move(copy);
   return {};
@@ -295,6 +422,8 @@ JsonResult FromJsonText(std::string_view text, T& out) {
 
 #define ENGINE_JSON_WRITE_FIELD(f) ::engine::json_detail::WriteField(j, #f, v.f);
 #define ENGINE_JSON_READ_FIELD(f) ::engine::json_detail::ReadField(j, #f, v.f, path);
+#define ENGINE_JSON_READ_TEXT_FIELD(f) \
+  if (::engine::json_detail::ReadTextField(r, key, #f, v.f, path)) return true;
 
 #define ENGINE_JSON_FUNCTIONS(prefix, Type, Base, ...)                                  \
   prefix void EngineJsonWrite(::engine::json& j, const Type& v) {                       \
@@ -305,6 +434,13 @@ JsonResult FromJsonText(std::string_view text, T& out) {
                              const ::engine::json_detail::Path& path) {                 \
     ::engine::json_detail::ReadBase<Base>(j, v, path);                                  \
     ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_FIELD, __VA_ARGS__)                           \
+  }                                                                                     \
+  prefix bool EngineJsonReadKey(::engine::json_detail::JsonTextReader& r,               \
+                                std::string_view key, Type& v,                          \
+                                const ::engine::json_detail::Path& path) {              \
+    if (::engine::json_detail::ReadTextBase<Base>(r, key, v, path)) return true;       \
+    ENGINE_JSON_FOR_EACH(ENGINE_JSON_READ_TEXT_FIELD, __VA_ARGS__)                      \
+    return false;                                                                       \
   }
 
 // At namespace scope, after the record: JSON_FIELDS(Type, Base or void, field, ...)

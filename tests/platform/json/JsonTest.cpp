@@ -150,17 +150,48 @@ TEST(Json, MalformedInputsFailWithTheKeyAndLeaveTheRecordWhole) {
     }
     EXPECT_EQ(r.money, 7) << c.text;
     EXPECT_EQ(r.userType, "keep") << c.text;
+    // The tree reader agrees with the text reader.
+    try {
+      Reply fromTree;
+      FromJson(json::parse(c.text), fromTree);
+      ADD_FAILURE() << "tree reader accepted " << c.text;
+    } catch (const engine::JsonError& e) {
+      EXPECT_EQ(e.key(), expectedKey) << c.text;
+    }
   }
 }
 
 TEST(Json, MalformedTextIsAnErrorNotAThrow) {
   for (const char* text : {"", "{", R"({"money":})", R"({"a":1,})", "{'a':1}", "nul", "{}x",
-                           "\xff"}) {
+                           "\xff", R"({"money":01})", R"({"money":1.})", R"({"money":-})",
+                           R"({"money":.5})", R"({"money":1e})", R"({"x":"\q"})",
+                           R"({"x":"\ud800"})", R"({"x":"\udc00x"})", R"({"x":"abc)",
+                           "{\"x\":\"a\tb\"}", "{\"x\":\"\xc3\"}", R"({"x":[1 2]})",
+                           R"({"x" 1})", R"({"x":tru})", R"({"x":{"y":}})", R"({"x":[}})",
+                           R"({"tags":["a",]})", R"({} {})"}) {
     Reply r;
     engine::JsonResult result = FromJsonText(text, r);
     EXPECT_FALSE(result.ok()) << text;
     EXPECT_NE(result.error.find("malformed JSON"), std::string::npos) << result.error;
   }
+}
+
+TEST(Json, TextReaderDecodesEscapesAndSkipsAnyUnknownValue) {
+  Reply r;
+  std::string deep(100000, '[');
+  deep += std::string(100000, ']');
+  std::string text = R"({"unknown":)" + deep +
+                     R"(,"userType":"a\"\\\/\b\f\n\r\t\u00e9\u7f51\ud83d\ude00",)"
+                     R"( "other" : { "k" : [ true , false , null , -1.5e3 , "s" ] } ,)"
+                     R"("extra":{"k":[1,{"z":null}]}, "money" : -0.25E1 })";
+  ASSERT_TRUE(FromJsonText(text, r));
+  EXPECT_EQ(r.userType, "a\"\\/\b\f\n\r\t\xc3\xa9\xe7\xbd\x91\xf0\x9f\x98\x80");
+  EXPECT_EQ(r.money, -2.5);
+  EXPECT_EQ(r.extra["k"][1]["z"], nullptr);
+  // Escaped keys match their decoded names; duplicate keys: the last one wins.
+  ASSERT_TRUE(FromJsonText(R"({"user\u0054ype":"esc","money":1,"money":2})", r));
+  EXPECT_EQ(r.userType, "esc");
+  EXPECT_EQ(r.money, 2);
 }
 
 TEST(Json, FromJsonThrowsJsonErrorNamingTheKey) {
