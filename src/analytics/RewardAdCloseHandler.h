@@ -42,6 +42,10 @@ class RewardAdCloseHandler {
   // A rewarded video closed; adInfo is null when it closed without a revenue record.
   void CloseHandler(const RewardVideoRevenue* adInfo);
 
+  // Kept for callers of the TrackingIO integration; they do nothing here.
+  void trackingIOInit() {}
+  void TrackRVEvent(const std::string&) {}
+
   bool isInit() const { return isInit_; }
   void setTrackingIOIsInit(bool value) { trackingIOIsInit_ = value; }
   const IRemoteTrackingConfig* GameConfig();
