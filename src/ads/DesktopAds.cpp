@@ -31,7 +31,9 @@ const bool kDeclared = [] {
   Settings::Declare("ads.loadDelay", "1", "seconds of game time a simulated ad takes to load");
   Settings::Declare("ads.countdown", "", "seconds a simulated full-screen ad runs (default 5 rewarded, 3 others)");
   Settings::Declare("ads.ecpm", "", "eCPM the simulated networks report (default: the configured price)");
-  engine::FrameHooks::AddStartup([] { DesktopAds::Install(); }, -50);
+  engine::FrameHooks::AddStartup([] { DesktopAds::Install(); }, engine::FrameHooks::kBeforeSceneOrder);
+  // The native slot is made right after the first scene has loaded.
+  engine::FrameHooks::AddStartup([] { NativeADSizeCalc::Init(); }, engine::FrameHooks::kSceneLoadedOrder);
   engine::FrameHooks::AddExit([] { DesktopAds::Uninstall(); }, 50);
   return true;
 }();
@@ -54,7 +56,6 @@ void DesktopAds::Install() {
   hooks.push_back(engine::FrameHooks::AddPause([](bool paused) {
     DesktopApplicationState::Instance().OnPaused(paused);
   }));
-  NativeADSizeCalc::Init();
 }
 
 void DesktopAds::Uninstall() {

@@ -7,6 +7,7 @@
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
+#include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextCache.h"
 
@@ -108,7 +109,16 @@ const char* KindName(SimulatedAdKind kind) {
 SimulatedAdScreen::SimulatedAdScreen() {
   inputHook_ = engine::FrameHooks::Add(engine::FramePhase::Input, [this] { HandleInput(); }, -100);
   // Drawn after everything else: the ad covers the game and its windows.
-  renderHook_ = engine::FrameHooks::AddRender([this](SDL_Renderer*) { Draw(); }, 1000);
+  renderHook_ = engine::FrameHooks::AddRender(
+      [this](SDL_Renderer* r) {
+        if (!fullShown_ && !banner_.shown && !native_.shown) return;
+        Renderer& renderer = Renderer::Get();
+        if (renderer.sdl() != r) renderer.Attach(r);
+        if (!engine::Font::Get().ready()) engine::Font::Get().Init();
+        Draw();
+        renderer.Flush();
+      },
+      1000);
 }
 
 SimulatedAdScreen::~SimulatedAdScreen() {
@@ -198,21 +208,21 @@ void SimulatedAdScreen::Draw() {
   Text(std::string(KindName(kind_)) + " · 模拟广告", cardX, cardY + 640 * u, cardW, 70 * u, 36, textSoft, false);
 
   // "广告" tag and countdown, top left.
-  FillRoundedRect(40 * u, 80 * u, 96 * u, 56 * u, 28 * u, Color(0, 0, 0, 0.45f));
+  FillRoundedRect(40 * u, 80 * u, 96 * u, 56 * u, 28 * u, Color::FromHex(0x3A3C48));
   Text("广告", 40 * u, 80 * u, 96 * u, 56 * u, 30, Color::White(), false);
   std::string countdown;
   if (kind_ == SimulatedAdKind::Reward)
     countdown = seconds_ > 0 ? std::to_string(seconds_) + " 秒后可获得奖励" : "奖励已获得";
   else
     countdown = seconds_ > 0 ? std::to_string(seconds_) + " 秒" : "可关闭";
-  FillRoundedRect(156 * u, 80 * u, 400 * u, 56 * u, 28 * u, Color(0, 0, 0, 0.45f));
+  FillRoundedRect(156 * u, 80 * u, 400 * u, 56 * u, 28 * u, Color::FromHex(0x3A3C48));
   Text(countdown, 156 * u, 80 * u, 400 * u, 56 * u, 30, Color::White(), false);
 
   // Round close button, top right.
   {
     Circle c = CloseButton(int(sw), int(sh));
     float r = 40 * u;
-    FillCircle(c.x, c.y, r, Color(0, 0, 0, 0.45f));
+    FillCircle(c.x, c.y, r, Color::FromHex(0x3A3C48));
     float d = 16 * u;
     Line(c.x - d, c.y - d, c.x + d, c.y + d, 6 * u, Color::White());
     Line(c.x - d, c.y + d, c.x + d, c.y - d, 6 * u, Color::White());
