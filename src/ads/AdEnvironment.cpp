@@ -6,7 +6,6 @@
 #include <mutex>
 #include <random>
 
-#include "ads/DesktopApplicationState.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -52,10 +51,6 @@ class FallbackEnvironment : public AdEnvironment {
   int ScreenWidth() override { return 540; }
   int ScreenHeight() override { return 960; }
   void PostToMainThread(std::function<void()> action) override { engine::MainThreadQueue::Post(std::move(action)); }
-  bool RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) override {
-    DesktopApplicationState::Instance().setStateListener(std::move(listener));
-    return true;
-  }
 
  private:
   std::map<std::string, int> ints_;

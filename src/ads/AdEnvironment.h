@@ -14,8 +14,6 @@
 
 namespace ads {
 
-class SplashApplicationStateListener;
-
 // Event parameters in the order the caller gives them, as the analytics hub takes them.
 using EventParams = analytics::EventParams;
 
@@ -59,9 +57,6 @@ class AdEnvironment {
   virtual int ScreenHeight() = 0;
   // Queue work for the main thread; callable from any thread.
   virtual void PostToMainThread(std::function<void()> action) = 0;
-  // Registers with the Android application for foreground notices (which
-  // arrive on another thread); false when the application is missing.
-  virtual bool RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) = 0;
 
   // The installed environment (never null: a logging fallback until the app
   // installs its own).

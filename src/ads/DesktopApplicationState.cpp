@@ -1,8 +1,30 @@
 #include "ads/DesktopApplicationState.h"
 
-#include "ads/SplashApplicationStateListener.h"
+#include <exception>
+
+#include "platform/android/AndroidJavaProxy.h"
+#include "platform/android/AndroidPluginRegistry.h"
+#include "platform/core/Log.h"
 
 namespace ads {
+
+namespace {
+
+const bool kRegistered = [] {
+  DesktopApplicationState::DefinePluginClass();
+  return true;
+}();
+
+}  // namespace
+
+void DesktopApplicationState::DefinePluginClass() {
+  engine::AndroidPluginRegistry::Define(kJavaClass)
+      .StaticMethod("setStateListener", [](const engine::AndroidArgs& args) {
+        args.Expect(1);
+        Instance().setStateListener(args.Proxy(0));
+        return engine::AndroidValue();
+      });
+}
 
 DesktopApplicationState& DesktopApplicationState::Instance() {
   static DesktopApplicationState state;
@@ -11,9 +33,14 @@ DesktopApplicationState& DesktopApplicationState::Instance() {
 
 DesktopApplicationState::~DesktopApplicationState() { WaitForNotice(); }
 
-void DesktopApplicationState::setStateListener(std::shared_ptr<SplashApplicationStateListener> listener) {
+void DesktopApplicationState::setStateListener(engine::AndroidValue::Proxy listener) {
   std::lock_guard<std::mutex> lock(mutex_);
   listener_ = std::move(listener);
+}
+
+bool DesktopApplicationState::hasListener() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return listener_ != nullptr;
 }
 
 void DesktopApplicationState::OnFocusChanged(bool focused) {
@@ -29,14 +56,20 @@ void DesktopApplicationState::OnFocusChanged(bool focused) {
 void DesktopApplicationState::OnPaused(bool paused) { OnFocusChanged(!paused); }
 
 void DesktopApplicationState::NotifyForeground() {
-  std::shared_ptr<SplashApplicationStateListener> listener;
+  engine::AndroidValue::Proxy listener;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     listener = listener_;
   }
   if (!listener) return;
   WaitForNotice();
-  notice_ = std::thread([listener] { listener->onForeground(); });
+  notice_ = std::thread([listener] {
+    try {
+      listener->Invoke("onForeground", {});
+    } catch (const std::exception& e) {
+      engine::Debug::LogError(std::string("foreground notice failed: ") + e.what());
+    }
+  });
 }
 
 void DesktopApplicationState::WaitForNotice() {

@@ -3,19 +3,26 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/android/AndroidValue.h"
+
 namespace ads {
 
-class SplashApplicationStateListener;
-
-// Desktop stand-in of the Android application's foreground notice: when the
-// window comes back (focus regained, or restored from minimised), the notice is
-// delivered on a thread of its own, as the Android application does.
+// Desktop stand-in of the Android class "cn.quvi.game.android.MyApplication":
+// its static setStateListener(listener) keeps the app's listener, and when the
+// window comes back (focus regained, or restored from minimised) the listener's
+// onForeground() is called on a thread of its own, as the Android application
+// does.
 class DesktopApplicationState {
  public:
+  static constexpr const char* kJavaClass = "cn.quvi.game.android.MyApplication";
+
   static DesktopApplicationState& Instance();
+  // Registers the Java class with the plugin bridge (done at start-up).
+  static void DefinePluginClass();
   ~DesktopApplicationState();
 
-  void setStateListener(std::shared_ptr<SplashApplicationStateListener> listener);
+  void setStateListener(engine::AndroidValue::Proxy listener);
+  bool hasListener();
   // Window events from the frame loop (main thread): focus lost or gained,
   // minimised or restored. Coming back from either sends one notice.
   void OnFocusChanged(bool focused);
@@ -27,7 +34,7 @@ class DesktopApplicationState {
   void NotifyForeground();
 
   std::mutex mutex_;
-  std::shared_ptr<SplashApplicationStateListener> listener_;
+  engine::AndroidValue::Proxy listener_;
   std::thread notice_;
   bool inBackground_ = false;
 };

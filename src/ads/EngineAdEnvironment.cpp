@@ -1,6 +1,5 @@
 #include "ads/EngineAdEnvironment.h"
 
-#include "ads/DesktopApplicationState.h"
 #include "analytics/AnalyticsRuntime.h"
 #include "analytics/DataTrackingManager.h"
 #include "analytics/RewardAdCloseHandler.h"
@@ -78,11 +77,6 @@ int EngineAdEnvironment::ScreenHeight() { return engine::Screen::height(); }
 
 void EngineAdEnvironment::PostToMainThread(std::function<void()> action) {
   engine::MainThreadQueue::Post(std::move(action));
-}
-
-bool EngineAdEnvironment::RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) {
-  DesktopApplicationState::Instance().setStateListener(std::move(listener));
-  return true;
 }
 
 }  // namespace ads

@@ -25,7 +25,6 @@ class EngineAdEnvironment : public AdEnvironment {
   int ScreenWidth() override;
   int ScreenHeight() override;
   void PostToMainThread(std::function<void()> action) override;
-  bool RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) override;
 };
 
 }  // namespace ads

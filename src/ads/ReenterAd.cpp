@@ -3,6 +3,8 @@
 #include "ads/ReenterAd.h"
 
 #include "ads/AdEnvironment.h"
+#include "platform/android/AndroidJavaClass.h"
+#include "platform/android/AndroidJavaException.h"
 #include "platform/core/Log.h"
 
 namespace ads {
@@ -35,8 +37,12 @@ void ReenterAd::Start() {
   AdEnvironment& env = AdEnvironment::Current();
   env.PostToMainThread([] {});
   if (!stateListener) stateListener = std::make_shared<SplashApplicationStateListener>();
-  registered_ = env.RegisterForegroundListener(stateListener);
-  if (!registered_) engine::Debug::LogError("ReenterAd: the application refused the foreground listener");
+  try {
+    engine::AndroidJavaClass("cn.quvi.game.android.MyApplication").CallStatic<void>("setStateListener", stateListener);
+    registered_ = true;
+  } catch (const engine::AndroidJavaException& e) {
+    engine::Debug::LogError(std::string("ReenterAd: cannot register the foreground listener: ") + e.what());
+  }
 }
 
 }  // namespace ads

@@ -6,9 +6,17 @@
 
 namespace ads {
 
+SplashApplicationStateListener::SplashApplicationStateListener()
+    : AndroidJavaProxy("cn.quvi.game.android.ApplicationStateListener") {
+  Handle("onForeground", [this](const engine::AndroidArgs&) {
+    onForeground();
+    return engine::AndroidValue();
+  });
+}
+
 void SplashApplicationStateListener::onForeground() {
   engine::Debug::Log("SplashApplicationStateListener onForeground");
-  AdEnvironment::Current().PostToMainThread([this] { ReenterAd(); });
+  AdEnvironment::Current().PostToMainThread([] { AdManager::Instance().showSplash(); });
 }
 
 void SplashApplicationStateListener::ReenterAd() { AdManager::Instance().showSplash(); }

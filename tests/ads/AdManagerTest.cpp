@@ -8,7 +8,9 @@
 #include "FakeAdEnvironment.h"
 #include "ads/AdConfigJson.h"
 #include "ads/NativeADSizeCalc.h"
+#include "ads/DesktopApplicationState.h"
 #include "ads/ReenterAd.h"
+#include "platform/android/AndroidPluginRegistry.h"
 
 namespace ads::test {
 namespace {
@@ -275,7 +277,17 @@ TEST_F(AdManagerTest, InitStoresFirstConfigAndArmsReentrySplash) {
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->adID, "a");
   EXPECT_TRUE(ReenterAd::Instance().Registered());
-  EXPECT_NE(env->foregroundListener, nullptr);
+  EXPECT_TRUE(DesktopApplicationState::Instance().hasListener());
+}
+
+TEST_F(AdManagerTest, MissingAndroidApplicationLeavesSplashUnarmed) {
+  engine::AndroidPluginRegistry::Remove(DesktopApplicationState::kJavaClass);
+  AdConfig c = Config("a");
+  c.enableSplash = true;
+  EXPECT_NO_THROW(Init(c));
+  EXPECT_FALSE(ReenterAd::Instance().Registered());
+  EXPECT_EQ(net->CountOf("showSplash"), 1);  // the start splash still shows
+  DesktopApplicationState::DefinePluginClass();
 }
 
 TEST_F(AdManagerTest, EmptyListArmsNothing) {

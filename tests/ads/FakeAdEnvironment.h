@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ads/AdEnvironment.h"
-#include "ads/SplashApplicationStateListener.h"
 
 namespace ads::test {
 
@@ -61,10 +60,6 @@ class FakeAdEnvironment : public AdEnvironment {
     std::lock_guard<std::mutex> lock(queueMutex);
     queue.push_back(std::move(action));
   }
-  bool RegisterForegroundListener(std::shared_ptr<SplashApplicationStateListener> listener) override {
-    foregroundListener = std::move(listener);
-    return true;
-  }
 
   // Runs what was queued for the main thread; returns how many actions ran.
   size_t Drain() {
@@ -104,7 +99,6 @@ class FakeAdEnvironment : public AdEnvironment {
   int screenHeight = 1920;
   std::mutex queueMutex;
   std::deque<std::function<void()>> queue;
-  std::shared_ptr<SplashApplicationStateListener> foregroundListener;
 };
 
 }  // namespace ads::test

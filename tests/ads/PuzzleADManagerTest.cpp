@@ -7,6 +7,7 @@
 #include "FakeAdAdapter.h"
 #include "FakeAdEnvironment.h"
 #include "ads/AdManager.h"
+#include "ads/DesktopApplicationState.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/ReenterAd.h"
 
@@ -153,19 +154,28 @@ TEST(ReenterAd, ForegroundNoticeFromAnotherThreadShowsASplashOnTheMainThread) {
   c.enableSplash = true;
   AdManager::Instance().InitAd({c}, std::make_shared<IAdGameConfig>());
   ASSERT_EQ(net->CountOf("showSplash"), 1);
-  ASSERT_NE(env->foregroundListener, nullptr);
+  DesktopApplicationState& app = DesktopApplicationState::Instance();
+  ASSERT_TRUE(app.hasListener());
   env->Drain();
 
+  // The window comes back: the notice arrives on its own thread and only queues.
   env->nowMillis += 4 * 60 * 1000;
-  std::thread android([&] { env->foregroundListener->onForeground(); });
-  android.join();
-  EXPECT_EQ(net->CountOf("showSplash"), 1);  // nothing runs on the notice's thread
+  app.OnFocusChanged(false);
+  app.OnFocusChanged(true);
+  app.WaitForNotice();
+  EXPECT_EQ(net->CountOf("showSplash"), 1);
   EXPECT_EQ(env->Drain(), 1u);
   EXPECT_EQ(net->CountOf("showSplash"), 2);
 
-  // Back again within three minutes: no second splash.
+  // Focus regained without having been lost: no notice. Back again within three
+  // minutes: no second splash.
+  app.OnFocusChanged(true);
+  app.WaitForNotice();
+  EXPECT_EQ(env->Drain(), 0u);
   env->nowMillis += 60 * 1000;
-  env->foregroundListener->onForeground();
+  app.OnPaused(true);
+  app.OnPaused(false);
+  app.WaitForNotice();
   env->Drain();
   EXPECT_EQ(net->CountOf("showSplash"), 2);
 
