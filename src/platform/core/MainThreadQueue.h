@@ -16,10 +16,6 @@ class MainThreadQueue {
   // True on the thread that ran the static initialisers, which runs main
   // and the frame loop.
   static bool IsMainThread();
-
- private:
-  static std::mutex mutex_;
-  static std::vector<std::function<void()>> pending_;
 };
 
 }  // namespace engine
