@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "ads/AdEnvironment.h"
 #include "ads/DebugAdAdapter.h"
 #include "ads/SimulatedAdAdapter.h"
 
@@ -29,7 +30,12 @@ std::string AdAdapterRegistry::ClassNameFor(const std::string& adID) {
 std::unique_ptr<IAdAdapter> AdAdapterRegistry::Create(const std::string& className) {
   auto it = Overrides().find(className);
   if (it != Overrides().end()) return it->second ? it->second() : nullptr;
-  if (className == "DebugAdAdapter") return std::make_unique<DebugAdAdapter>();
+  if (className == "DebugAdAdapter") {
+    // The built-in debug network closes every show at once; on the desktop it is
+    // served by the simulated network unless asked for as it is.
+    if (AdEnvironment::Current().Setting("ads.debugAdapter") == "instant") return std::make_unique<DebugAdAdapter>();
+    return std::make_unique<SimulatedAdAdapter>("Debug");
+  }
   for (const char* network : kSimulatedNetworks)
     if (className == std::string(network) + "AdAdapter") return std::make_unique<SimulatedAdAdapter>(network);
   return nullptr;

@@ -10,8 +10,9 @@ namespace ads {
 
 // The fixed set of network adapter classes the app knows, by class name. A
 // configured network whose class is not here is logged and left out; nothing is
-// ever loaded from outside. On the desktop every name but the debug network is
-// served by the simulated network.
+// ever loaded from outside. On the desktop every name is served by the
+// simulated network; `--config ads.debugAdapter=instant` gives the debug
+// network ("debug") its own instant behaviour.
 class AdAdapterRegistry {
  public:
   using Factory = std::function<std::unique_ptr<IAdAdapter>()>;

@@ -11,7 +11,9 @@
 #include "ads/AdEnvironment.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/ReenterAd.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 namespace ads {
 
@@ -56,23 +58,33 @@ constexpr int kReenterAdMinutes = 3;
 }  // namespace
 
 namespace {
-std::unique_ptr<AdManager>& AdManagerSlot() {
-  static std::unique_ptr<AdManager> slot;
+engine::Ref<AdManager>& AdManagerSlot() {
+  static engine::Ref<AdManager> slot;
   return slot;
 }
 }  // namespace
 
 AdManager& AdManager::Instance() {
-  auto& slot = AdManagerSlot();
-  if (!slot) {
-    engine::Debug::Log("Create singleton object: AdManager");
-    slot.reset(new AdManager());
-    analytics::IAdShowingFlags::Install(slot.get());
+  engine::Ref<AdManager>& slot = AdManagerSlot();
+  if (AdManager* current = slot.get()) return *current;
+  AdManager* manager = engine::FindObjectOfType<AdManager>();
+  if (!manager) {
+    Log("Create singleton object: AdManager");
+    engine::Ref<engine::GameObject> object = engine::GameObject::Create("AdManager");
+    object->SetTag(std::string(engine::GameObject::kPersistentTag));
+    manager = object->AddComponent<AdManager>();
   }
-  return *slot;
+  slot = manager;
+  analytics::IAdShowingFlags::Install(manager);
+  return *manager;
 }
 
-void AdManager::ResetInstanceForTest() { AdManagerSlot().reset(); }
+void AdManager::ResetInstanceForTest() {
+  if (AdManager* current = AdManagerSlot().get()) engine::DestroyImmediate(current->gameObject());
+  AdManagerSlot().Reset();
+}
+
+void AdManager::Update() { Tick(engine::Time::deltaTime()); }
 
 AdManager::AdManager() = default;
 

@@ -12,6 +12,7 @@
 #include "ads/IAdGameConfig.h"
 #include "ads/IAdapterFactory.h"
 #include "analytics/IAdShowingFlags.h"
+#include "platform/core/Component.h"
 
 namespace ads {
 
@@ -30,15 +31,17 @@ struct NativePlacement {
 // networks and adds what every caller shares: preload timers, the close chain
 // after the caller's own callbacks, show counters, readiness events, the native
 // slot and the splash ad.
-class AdManager : public analytics::IAdShowingFlags {
+class AdManager : public engine::Component, public analytics::IAdShowingFlags {
  public:
   static constexpr const char* SAVE_CONFIG_NAME = "ADManagerConfig";
   using Action = std::function<void()>;
   using PreSplashAction =
       std::function<void(const std::string&, const std::string&, const std::string&, const std::string&)>;
 
+  // The singleton, on a persistent scene object named "AdManager" made on first
+  // use; its Update runs the preload timers.
   static AdManager& Instance();
-  // Drops the singleton so the next Instance starts afresh (tests).
+  // Destroys the singleton's object so the next Instance starts afresh (tests).
   static void ResetInstanceForTest();
 
   AdManager();
@@ -94,8 +97,9 @@ class AdManager : public analytics::IAdShowingFlags {
   void SaveConfig(const AdConfig& config);
   std::optional<AdConfig> LoadStoredConfig();
 
-  // Advances the preload timers by game time.
+  // Advances the preload timers by game time (Update does it every frame).
   void Tick(double deltaSeconds);
+  void Update() override;
 
   bool NeedShowBanner() const { return needShowBanner; }
   void SetNeedShowBanner(bool value) { needShowBanner = value; }

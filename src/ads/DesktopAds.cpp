@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ads/AdEnvironment.h"
-#include "ads/AdManager.h"
 #include "ads/DesktopApplicationState.h"
 #include "ads/EngineAdEnvironment.h"
 #include "ads/NativeADSizeCalc.h"
@@ -30,6 +29,9 @@ const bool kDeclared = [] {
                     "end early); ads.behaviour.<adID> sets one network");
   Settings::Declare("ads.loadDelay", "1", "seconds of game time a simulated ad takes to load");
   Settings::Declare("ads.countdown", "", "seconds a simulated full-screen ad runs (default 5 rewarded, 3 others)");
+  Settings::Declare("ads.debugAdapter", "simulated",
+                    "the \"debug\" ad network: simulated (placeholder ads like every network) or instant (every "
+                    "show closes at once without a revenue record)");
   Settings::Declare("ads.ecpm", "", "eCPM the simulated networks report (default: the configured price)");
   engine::FrameHooks::AddStartup([] { DesktopAds::Install(); }, engine::FrameHooks::kBeforeSceneOrder);
   // The native slot is made right after the first scene has loaded.
@@ -46,9 +48,7 @@ void DesktopAds::Install() {
   SimulatedAdNetwork::Instance().SetView(std::make_shared<SimulatedAdScreen>());
   auto& hooks = Hooks();
   hooks.push_back(engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [] {
-    double dt = engine::Time::deltaTime();
-    SimulatedAdNetwork::Instance().Tick(dt);
-    AdManager::Instance().Tick(dt);
+    SimulatedAdNetwork::Instance().Tick(engine::Time::deltaTime());
   }));
   hooks.push_back(engine::FrameHooks::AddFocus([](bool focused) {
     DesktopApplicationState::Instance().OnFocusChanged(focused);

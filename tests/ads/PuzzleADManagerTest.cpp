@@ -10,6 +10,8 @@
 #include "ads/DesktopApplicationState.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/ReenterAd.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
 
 namespace ads::test {
 namespace {
@@ -201,6 +203,24 @@ TEST_F(PuzzleADManagerTest, GatewayTellsAnalyticsWhatIsShowing) {
   EXPECT_FALSE(flags->isShowReward());
   AdManager::ResetInstanceForTest();
   EXPECT_EQ(analytics::IAdShowingFlags::Installed(), nullptr);
+}
+
+}  // namespace
+}  // namespace ads::test
+
+namespace ads::test {
+namespace {
+
+TEST_F(PuzzleADManagerTest, GatewayLivesOnOnePersistentObjectAndPreloadsOnItsFrames) {
+  AdManager& gateway = AdManager::Instance();
+  engine::GameObject* object = engine::GameObject::Find("AdManager");
+  ASSERT_NE(object, nullptr);
+  EXPECT_TRUE(object->persistent());
+  EXPECT_EQ(object->GetComponent<AdManager>(), &gateway);
+  EXPECT_EQ(&AdManager::Instance(), &gateway);
+  int before = net->CountOf("preloadReward");
+  engine::FrameLoop::Run(60 * 5);  // the default interval is 4 s
+  EXPECT_EQ(net->CountOf("preloadReward"), before + 1);
 }
 
 }  // namespace

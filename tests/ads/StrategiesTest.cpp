@@ -3,6 +3,8 @@
 #include "FakeAdAdapter.h"
 #include "FakeAdEnvironment.h"
 #include "ads/CompositeAdAdapter.h"
+#include "ads/DebugAdAdapter.h"
+#include "ads/SimulatedAdAdapter.h"
 #include "ads/PercentAdAdapter.h"
 #include "ads/PercentEachAdAdapter.h"
 
@@ -159,6 +161,7 @@ TEST_F(StrategiesTest, PercentEachHighPriceAsksOnlyTheDrawnNetwork) {
 
 TEST_F(StrategiesTest, DebugNetworkClosesAtOnceWithoutRevenue) {
   AdAdapterRegistry::ResetOverrides();
+  env->settings["ads.debugAdapter"] = "instant";
   CompositeAdAdapter s;
   AdConfig c = Config("debug");
   s.Init({c});
@@ -174,6 +177,14 @@ TEST_F(StrategiesTest, DebugNetworkClosesAtOnceWithoutRevenue) {
   EXPECT_EQ(code, "debug-reward");
   EXPECT_FALSE(hadInfo);
   EXPECT_EQ(env->batchEvents, std::vector<std::string>{"DebugReward"});
+}
+
+TEST_F(StrategiesTest, DebugNetworkIsSimulatedOnTheDesktopByDefault) {
+  AdAdapterRegistry::ResetOverrides();
+  auto adapter = AdAdapterRegistry::Create("DebugAdAdapter");
+  ASSERT_NE(dynamic_cast<SimulatedAdAdapter*>(adapter.get()), nullptr);
+  env->settings["ads.debugAdapter"] = "instant";
+  EXPECT_NE(dynamic_cast<DebugAdAdapter*>(AdAdapterRegistry::Create("DebugAdAdapter").get()), nullptr);
 }
 
 TEST(AdAdapterRegistry, ClassNamesAndTheFixedSet) {
