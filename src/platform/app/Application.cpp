@@ -114,7 +114,6 @@ bool Application::Init() {
     return false;
   }
   Screen::SetSize(options_.width, options_.height);
-  scene_ = std::make_unique<Scene>();
   Time::Reset();
   Input::Reset();
   return true;
@@ -214,7 +213,6 @@ void Application::Shutdown() {
   RoutineScheduler::Instance().Clear();
   // Last writes of OnDestroy handlers (the preference store flushes here).
   FrameHooks::Run(FramePhase::EndOfFrame);
-  scene_.reset();
   if (frameClock_ && &Clock::Current() == frameClock_.get()) Clock::SetCurrent(nullptr);
 }
 

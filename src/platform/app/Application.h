@@ -12,14 +12,14 @@ union SDL_Event;
 namespace engine {
 
 class FrameClock;
-class Scene;
 
 // Owns the window, the renderer and the frame loop. A frame: time, SDL
 // events and scripted input, then FrameLoop::Update (input hooks,
 // main-thread queue, Start, Update, routines, LateUpdate, tweens, layout),
 // render hooks, screenshot on the last frame, present, FrameLoop::EndFrame
 // (end-of-frame hooks, destroyed objects freed). Startup hooks run before the
-// first frame, exit hooks after the last, then the scene is torn down.
+// first frame, exit hooks after the last, then the current scene is torn
+// down (objects made before Run, in main or a test, take part in the run).
 class Application {
  public:
   explicit Application(AppOptions options);
@@ -54,7 +54,6 @@ class Application {
   AppOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-  std::unique_ptr<Scene> scene_;
   std::optional<InputScript> script_;
   std::unique_ptr<FrameClock> frameClock_;
   bool running_ = true;

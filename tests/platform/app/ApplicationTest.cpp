@@ -140,3 +140,28 @@ TEST(Application, FatalSetupExitsNonZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Application, ObjectsMadeBeforeRunTakePartAndAreTornDownAtExit) {
+  std::string dir = TempDir("before");
+  struct Counter : Component {
+    int* updates = nullptr;
+    bool* destroyed = nullptr;
+    void Update() override { ++*updates; }
+    void OnDestroy() override { *destroyed = true; }
+  };
+  int updates = 0;
+  bool destroyed = false;
+  Ref<GameObject> go = GameObject::Create("early");
+  auto* c = go->AddComponent<Counter>();
+  c->updates = &updates;
+  c->destroyed = &destroyed;
+  Application app(Headless(dir, 4));
+  EXPECT_EQ(app.Run(), 0);
+  EXPECT_EQ(updates, 4);
+  EXPECT_TRUE(destroyed);
+  EXPECT_FALSE(go);
+}
+
+}  // namespace
