@@ -22,12 +22,21 @@ using namespace engine;
 
 namespace {
 
-std::string TempDir(const std::string& name) {
-  auto dir = std::filesystem::temp_directory_path() / ("hexmerge_app_" + name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
+// A fresh folder under /tmp for one test, removed when the test ends.
+struct TempDir {
+  std::string path;
+  explicit TempDir(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() /
+               ("hexmerge_app_" + name + "_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    path = dir.string();
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+};
 
 AppOptions Headless(const std::string& dir, int frames) {
   AppOptions o;
@@ -47,7 +56,8 @@ struct HookScope {
 };
 
 TEST(Application, HeadlessRunWritesScreenshotAndRunsHooksInOrder) {
-  std::string dir = TempDir("run");
+  TempDir temp("run");
+  const std::string& dir = temp.path;
   AppOptions o = Headless(dir, 3);
   o.screenshot = dir + "/shot.png";
   o.config["test.app.key"] = "v";
@@ -90,7 +100,8 @@ TEST(Application, HeadlessRunWritesScreenshotAndRunsHooksInOrder) {
 }
 
 TEST(Application, InputScriptDrivesPointerFocusAndPause) {
-  std::string dir = TempDir("input");
+  TempDir temp("input");
+  const std::string& dir = temp.path;
   std::ofstream(dir + "/in.txt") << "2 tap 100 200\n3 focus off\n3 pause on\n4 focus on\n";
   AppOptions o = Headless(dir, 5);
   o.inputFile = dir + "/in.txt";
@@ -115,7 +126,8 @@ TEST(Application, InputScriptDrivesPointerFocusAndPause) {
 }
 
 TEST(Application, FatalSetupExitsNonZero) {
-  std::string dir = TempDir("fatal");
+  TempDir temp("fatal");
+  const std::string& dir = temp.path;
   {
     AppOptions o = Headless(dir, 1);
     o.inputFile = dir + "/missing.txt";
@@ -144,7 +156,8 @@ TEST(Application, FatalSetupExitsNonZero) {
 namespace {
 
 TEST(Application, ObjectsMadeBeforeRunTakePartAndAreTornDownAtExit) {
-  std::string dir = TempDir("before");
+  TempDir temp("before");
+  const std::string& dir = temp.path;
   struct Counter : Component {
     int* updates = nullptr;
     bool* destroyed = nullptr;
