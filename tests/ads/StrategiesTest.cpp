@@ -198,3 +198,50 @@ TEST(AdAdapterRegistry, ClassNamesAndTheFixedSet) {
 
 }  // namespace
 }  // namespace ads::test
+
+#include "ads/IQueueAdAdapter.h"
+#include "ads/QueueAdAdapter.h"
+
+namespace ads::test {
+namespace {
+
+// A network that preloads by placement.
+class PlacementAdapter : public FakeAdAdapter, public IQueueAdAdapter {
+ public:
+  using FakeAdAdapter::FakeAdAdapter;
+  using FakeAdAdapter::preloadInterstitialAd;
+  using FakeAdAdapter::preloadRewardVideoAd;
+  void preloadRewardVideoAd(const std::string& id, AdLoadListenerPtr) override { log->push_back("reward " + id); }
+  void preloadInterstitialAd(const std::string& id, AdLoadListenerPtr) override { log->push_back("inter " + id); }
+  std::shared_ptr<std::vector<std::string>> log;
+};
+
+TEST(QueueAdAdapter, MergesPlacementsAndPreloadsThemInTurn) {
+  auto merged = QueueAdAdapter::MergePlacements({{"q", "r1", AdType::REWARD_AD},
+                                                 {"q", "i1", AdType::INTERSTITIAL},
+                                                 {"q", "r2", AdType::REWARD_AD}});
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged[0].rewardID, "r1,r2");
+  EXPECT_EQ(merged[0].interstitialID, "i1");
+  EXPECT_TRUE(merged[0].enableReward);
+  EXPECT_TRUE(merged[0].enableInterstitial);
+
+  auto log = std::make_shared<std::vector<std::string>>();
+  AdAdapterRegistry::OverrideForTest("QAdAdapter", [log] {
+    auto a = std::make_unique<PlacementAdapter>(std::make_shared<FakeNetwork>());
+    a->log = log;
+    return a;
+  });
+  QueueAdAdapter q;
+  q.Init(merged);
+  for (int i = 0; i < 3; ++i) q.preloadRewardVideoAd(true, nullptr, false);
+  q.preloadInterstitialAd(0, 0, true, nullptr, false);
+  EXPECT_EQ(*log, (std::vector<std::string>{"reward r1", "reward r2", "reward r1", "inter i1"}));
+  EXPECT_TRUE(q.canShowRewardAd());
+  EXPECT_TRUE(q.canShowHighRewardAdPrice(100));
+  EXPECT_FALSE(q.canShowImageInterstitialAd());
+  AdAdapterRegistry::ResetOverrides();
+}
+
+}  // namespace
+}  // namespace ads::test
