@@ -31,7 +31,9 @@ const bool kClockSettings =
                       "fixed start of the wall clock in ms since 1970 UTC; it then moves with "
                       "frame time (reproducible runs)") &&
     Settings::Declare("clock.utcOffset", "",
-                      "local time zone offset in seconds for clock.startMs (default: the system's)");
+                      "local time zone offset in seconds for clock.startMs (default: the system's)") &&
+    Settings::Declare("app.logFirstFrame", "0",
+                      "log \"first frame presented\" after frame 1 (start-up benchmark)");
 
 // --data-dir, else ./data, else data/ beside the binary's parent folder
 // (build/hexmerge run from elsewhere).
@@ -224,6 +226,7 @@ int Application::Run() {
     return 1;
   }
   const double step = 1.0 / double(options_.fps);
+  const bool logFirstFrame = Settings::GetBool("app.logFirstFrame", false);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 started = SDL_GetPerformanceCounter();
   Uint64 last = started;
@@ -251,6 +254,7 @@ int Application::Run() {
     if (lastFrame && !options_.screenshot.empty() && !SaveScreenshot(options_.screenshot))
       exitCode_ = 1;
     SDL_RenderPresent(renderer_);
+    if (frame == 0 && logFirstFrame) Debug::Log("first frame presented");
     FrameLoop::EndFrame();
     if (!options_.headless) {
       double spent = double(SDL_GetPerformanceCounter() - now) / double(frequency);
