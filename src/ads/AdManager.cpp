@@ -197,6 +197,13 @@ void AdManager::RunHooks(const std::vector<Action>& hooks, const char* name) {
   }
 }
 
+void AdManager::EndShow(ShowState& show, int& active, bool& flag) {
+  if (show.ended) return;
+  show.ended = true;
+  active = active > 0 ? active - 1 : 0;
+  flag = active > 0;
+}
+
 void AdManager::ShowFailed(const AdShowListenerPtr& listener, const char* what, const std::string& message) {
   LogError(std::string("AdManager ") + what + ": " + message);
   listener->onError("", message);
@@ -216,8 +223,12 @@ void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const st
   TTListenerParams1 callerDismiss = listener->onDissmissListener;
   TTListenerParams2 callerError = listener->onErrorListener;
   std::weak_ptr<bool> alive = alive_;
+  auto show = std::make_shared<ShowState>();
 
-  listener->onCloseListener = [this, alive, callerClose](const std::string& codeID, const AdInfo* adInfo) {
+  listener->onCloseListener = [this, alive, show, callerClose](const std::string& codeID, const AdInfo* adInfo) {
+    // A network that reports a second end is not paid twice.
+    if (show->closed) return Log("reward video already closed: " + codeID);
+    show->closed = true;
     if (callerClose) Guarded("reward close callback", [&] { callerClose(codeID, adInfo); });
     if (alive.expired()) return;
     Guarded("reward close handler", [&] {
@@ -228,25 +239,29 @@ void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const st
       Log("preload after close!");
       doPreloadReward(false);
     }
-    isShowReward_ = false;
+    EndShow(*show, activeRewardShows_, isShowReward_);
   };
-  listener->onDissmissListener = [this, alive, callerDismiss](const std::string& codeID) {
+  listener->onDissmissListener = [this, alive, show, callerDismiss](const std::string& codeID) {
+    if (show->closed) return Log("reward video already closed: " + codeID);
+    show->closed = true;
     if (callerDismiss) Guarded("reward dismiss callback", [&] { callerDismiss(codeID); });
     if (alive.expired()) return;
     if (GameConfig().shouldPreloadAdAfterClose()) {
       Log("preload after close!");
       doPreloadReward(false);
     }
-    isShowReward_ = false;
+    EndShow(*show, activeRewardShows_, isShowReward_);
   };
   // A show that nothing can serve, or that the network fails, ends here: the
   // caller hears of it and the showing flag does not stay set.
-  listener->onErrorListener = [this, alive, callerError](const std::string& codeID, const std::string& message) {
+  listener->onErrorListener = [this, alive, show, callerError](const std::string& codeID,
+                                                               const std::string& message) {
     if (callerError) Guarded("reward error callback", [&] { callerError(codeID, message); });
     if (alive.expired()) return;
-    isShowReward_ = false;
+    EndShow(*show, activeRewardShows_, isShowReward_);
   };
 
+  ++activeRewardShows_;
   isShowReward_ = true;
   RunHooks(rewardShowAction, "rewardShowAction");
   Guarded("trackEvent", [] { AdEnvironment::Current().TrackEvent("RewardVideo_ReqeustShow", nullptr); });
@@ -276,8 +291,11 @@ AdShowListenerPtr AdManager::ShowInterstitialReady(AdShowListenerPtr listener, c
   TTListenerParams1 callerDismiss = listener->onDissmissListener;
   TTListenerParams2 callerError = listener->onErrorListener;
   std::weak_ptr<bool> alive = alive_;
+  auto show = std::make_shared<ShowState>();
 
-  listener->onCloseListener = [this, alive, callerClose](const std::string& codeID, const AdInfo* adInfo) {
+  listener->onCloseListener = [this, alive, show, callerClose](const std::string& codeID, const AdInfo* adInfo) {
+    if (show->closed) return Log("interstitial already closed: " + codeID);
+    show->closed = true;
     if (callerClose) Guarded("interstitial close callback", [&] { callerClose(codeID, adInfo); });
     if (alive.expired()) return;
     RunHooks(interstitialCloseAction, "interstitialCloseAction");
@@ -285,23 +303,27 @@ AdShowListenerPtr AdManager::ShowInterstitialReady(AdShowListenerPtr listener, c
       Log("preload after close!");
       doPreloadInterstitial(false);
     }
-    isShowInterstitial_ = false;
+    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
   };
-  listener->onDissmissListener = [this, alive, callerDismiss](const std::string& codeID) {
+  listener->onDissmissListener = [this, alive, show, callerDismiss](const std::string& codeID) {
+    if (show->closed) return Log("interstitial already closed: " + codeID);
+    show->closed = true;
     if (callerDismiss) Guarded("interstitial dismiss callback", [&] { callerDismiss(codeID); });
     if (alive.expired()) return;
     if (GameConfig().shouldPreloadAdAfterClose()) {
       Log("preload after close!");
       doPreloadInterstitial(false);
     }
-    isShowInterstitial_ = false;
+    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
   };
-  listener->onErrorListener = [this, alive, callerError](const std::string& codeID, const std::string& message) {
+  listener->onErrorListener = [this, alive, show, callerError](const std::string& codeID,
+                                                               const std::string& message) {
     if (callerError) Guarded("interstitial error callback", [&] { callerError(codeID, message); });
     if (alive.expired()) return;
-    isShowInterstitial_ = false;
+    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
   };
 
+  ++activeInterstitialShows_;
   isShowInterstitial_ = true;
   RunHooks(interstitialShowAction, "interstitialShowAction");
   return listener;

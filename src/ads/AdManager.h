@@ -135,6 +135,13 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   // Records a readiness answer in its run and reports it when asked.
   void Report(bool answer, bool& last, int& count, const char* event, const char* key, bool track);
   void ShowFailed(const AdShowListenerPtr& listener, const char* what, const std::string& message);
+  // One show's end: the first close, dismiss or error ends it; the showing flag
+  // stays set while another show of its kind is still on.
+  struct ShowState {
+    bool ended = false;
+    bool closed = false;
+  };
+  static void EndShow(ShowState& show, int& active, bool& flag);
 
   std::unique_ptr<IAdapterFactory> strategy_;
   IAdAdapter* adAdapterInstance = nullptr;
@@ -143,6 +150,8 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   bool isShowBanner = false;
   bool isShowReward_ = false;
   bool isShowInterstitial_ = false;
+  int activeRewardShows_ = 0;
+  int activeInterstitialShows_ = 0;
   bool isLastRewardCanShow = false;
   int rewardShowCount = 0;
   bool isLastHighRewardCanShow = false;

@@ -348,3 +348,32 @@ TEST_F(AdManagerTest, NativeTakesTopFromTheCallerAndSizeFromTheSlot) {
 
 }  // namespace
 }  // namespace ads::test
+
+namespace ads::test {
+namespace {
+
+TEST_F(AdManagerTest, SecondEndOfOneShowIsIgnoredAndAFailedSecondShowKeepsTheFirstFlag) {
+  Init();
+  net->rewardReady = true;
+  int closes = 0;
+  auto first = std::make_shared<AdShowListener>();
+  first->onCloseListener = [&](const std::string&, const AdInfo*) { ++closes; };
+  gw.ShowRewardBasedVideoWithKey(first, "p");
+  AdShowListenerPtr firstWrapped = net->lastListener;
+
+  // A second request while the first is on screen fails: the first still shows.
+  gw.ShowRewardBasedVideoWithKey(nullptr, "p");
+  net->lastListener->onError("c", "another ad is on screen");
+  EXPECT_TRUE(gw.IsShowReward());
+
+  AdInfo info(10, 0.01, "s");
+  firstWrapped->onClose("c", &info);
+  firstWrapped->onClose("c", &info);  // a network that reports twice
+  firstWrapped->onDissmiss("c");
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(env->ruleHandlerCalls.size(), 1u);
+  EXPECT_FALSE(gw.IsShowReward());
+}
+
+}  // namespace
+}  // namespace ads::test
