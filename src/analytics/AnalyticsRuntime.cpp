@@ -37,8 +37,12 @@ engine::GameObject& PersistentObject(const char* name) {
 const bool kBoot = [] {
   engine::FrameHooks::AddStartup(
       [] {
-        static AnalyticsRuntime runtime;
-        runtime.StartHub();
+        // A fresh runtime per run, so each run reports into its own state
+        // directory; the last run's objects went with its scene.
+        static std::unique_ptr<AnalyticsRuntime> runtime;
+        runtime.reset();
+        runtime = std::make_unique<AnalyticsRuntime>();
+        runtime->StartHub();
       },
       engine::FrameHooks::kBeforeSceneOrder);
   engine::FrameHooks::AddStartup(
