@@ -89,7 +89,17 @@ JsonTextReader::Number JsonTextReader::ReadNumber() {
     n.integer = ec == std::errc() && end == p_;
   }
   auto [end, ec] = std::from_chars(start, p_, n.value);
-  if (ec == std::errc::result_out_of_range) n.value = n.negative ? -HUGE_VAL : HUGE_VAL;
+  // Too large for a double (1e400): refused, as the tree parser does. Underflow reads as 0.
+  if (ec == std::errc::result_out_of_range) {
+    if (std::fabs(n.value) >= 1.0 || !n.integer) {
+      bool tiny = false;
+      for (const char* q = start; q < p_; ++q) {
+        if (*q == 'e' || *q == 'E') tiny = q + 1 < p_ && q[1] == '-';
+      }
+      if (!tiny) Malformed("number out of range");
+      n.value = 0;
+    }
+  }
   return n;
 }
 

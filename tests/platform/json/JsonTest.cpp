@@ -168,7 +168,8 @@ TEST(Json, MalformedTextIsAnErrorNotAThrow) {
                            R"({"x":"\ud800"})", R"({"x":"\udc00x"})", R"({"x":"abc)",
                            "{\"x\":\"a\tb\"}", "{\"x\":\"\xc3\"}", R"({"x":[1 2]})",
                            R"({"x" 1})", R"({"x":tru})", R"({"x":{"y":}})", R"({"x":[}})",
-                           R"({"tags":["a",]})", R"({} {})"}) {
+                           R"({"tags":["a",]})", R"({} {})", R"({"money":1e400})",
+                           R"({"money":-1e400})"}) {
     Reply r;
     engine::JsonResult result = FromJsonText(text, r);
     EXPECT_FALSE(result.ok()) << text;
