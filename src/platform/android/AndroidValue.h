@@ -30,6 +30,10 @@ class AndroidValue {
   AndroidValue(std::string v) : value_(std::move(v)) {}
   AndroidValue(std::string_view v) : value_(std::string(v)) {}
   AndroidValue(const char* v) : value_(std::string(v ? v : "")) {}
+  AndroidValue(char* v) : AndroidValue(static_cast<const char*>(v)) {}
+  // Any other raw pointer would quietly turn into a boolean: pass shared_ptr instead.
+  template <class P>
+  AndroidValue(P*) = delete;
   AndroidValue(Object v) : value_(std::move(v)) {}
   template <class P, class = std::enable_if_t<std::is_base_of_v<AndroidJavaProxy, P>>>
   AndroidValue(std::shared_ptr<P> v) : value_(Proxy(std::move(v))) {}
