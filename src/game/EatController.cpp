@@ -17,12 +17,15 @@ void EatController::show(int id) {
 }
 
 engine::Routine EatController::showAnim(bool isAll, std::function<void()> endCB) {
+  // The end callback runs inside the frames' own callback: once the effect is destroyed,
+  // a routine it owns would not resume.
   engine::Ref<engine::GameObject> self(gameObject());
-  if (anim) co_await anim->PlayEatThreeAnimation(isAll, [self] {
+  auto finish = [self, endCB] {
     if (self) engine::Destroy(self.get());
-  });
-  else if (self) engine::Destroy(self.get());
-  if (endCB) endCB();
+    if (endCB) endCB();
+  };
+  if (anim) co_await anim->PlayEatThreeAnimation(isAll, finish);
+  else finish();
 }
 
 void EatController::destroySelf() { engine::Destroy(gameObject()); }
