@@ -75,6 +75,11 @@ AdEnvironment& AdEnvironment::Current() {
   return *Slot();
 }
 
+std::shared_ptr<AdEnvironment> AdEnvironment::Shared() {
+  std::lock_guard<std::mutex> lock(EnvMutex());
+  return Slot();
+}
+
 void AdEnvironment::Install(std::shared_ptr<AdEnvironment> env) {
   std::lock_guard<std::mutex> lock(EnvMutex());
   Slot() = env ? std::move(env) : std::make_shared<FallbackEnvironment>();

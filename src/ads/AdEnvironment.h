@@ -61,6 +61,8 @@ class AdEnvironment {
   // The installed environment (never null: a logging fallback until the app
   // installs its own).
   static AdEnvironment& Current();
+  // The same, held for the length of a call from another thread.
+  static std::shared_ptr<AdEnvironment> Shared();
   static void Install(std::shared_ptr<AdEnvironment> env);
 };
 

@@ -16,7 +16,7 @@ SplashApplicationStateListener::SplashApplicationStateListener()
 
 void SplashApplicationStateListener::onForeground() {
   engine::Debug::Log("SplashApplicationStateListener onForeground");
-  AdEnvironment::Current().PostToMainThread([] { AdManager::Instance().showSplash(); });
+  AdEnvironment::Shared()->PostToMainThread([] { AdManager::Instance().showSplash(); });
 }
 
 void SplashApplicationStateListener::ReenterAd() { AdManager::Instance().showSplash(); }
