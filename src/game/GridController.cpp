@@ -65,7 +65,6 @@ void GridController::OnDestroy() {
 void GridController::Start() {
   // Tables, saved progress, the board, the special looks, then the goal and the first group.
   nums_.init(engine::Paths::DataDir());
-  model_ = std::make_unique<PuzzleModel>(nums_, *services_->random, *services_->store, *services_->redPacket);
   model_->initParam();
   BuildScene();
   for (int k = 0; k < 3; ++k) {

@@ -56,6 +56,10 @@ class GridController : public engine::Component {
   engine::Routine handlerAchieveGoal(engine::Ref<Tile> t);
   void resetGoal();
 
+  // Level passes answered, kept here for the red-packet listener, which raises it.
+  int totalSendGamePass = 0;
+  int playerLevel() const { return model_->playerLevel(); }
+
   PuzzleModel& model() { return *model_; }
   const PuzzleModel& model() const { return *model_; }
   const NumController& nums() const { return nums_; }
