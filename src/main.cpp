@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
                 engine::Settings::Usage().c_str());
     return 0;
   }
-  game::GameBoot::Install(parsed.options.dumpFile);
+  game::GameBoot::Install(parsed.options);
   engine::Application app(parsed.options);
   return app.Run();
 }

@@ -1,5 +1,7 @@
 #include "game/GameBoot.h"
 
+#include "game/EngineRandomSource.h"
+#include "game/GameServices.h"
 #include "game/GridController.h"
 #include "game/MoveManager.h"
 #include "game/PuzzleCanvas.h"
@@ -41,7 +43,13 @@ bool GameBoot::WriteDump(const std::string& path) {
   return StateDump::WriteFile(path, StateDump::ToJson(grid->model(), grid->canvas()->layout(), displacement));
 }
 
-void GameBoot::Install(const std::string& dumpFile) {
+void GameBoot::Install(const engine::AppOptions& options) {
+  if (options.seed) {
+    static engine::Random puzzleRandom(*options.seed);
+    static EngineRandomSource source(puzzleRandom);
+    GameServices::Current().random = &source;
+  }
+  const std::string dumpFile = options.dumpFile;
   engine::FrameHooks::AddStartup([] { CreateGameScreen(); });
   if (!dumpFile.empty()) engine::FrameHooks::AddExit([dumpFile] { WriteDump(dumpFile); });
 }

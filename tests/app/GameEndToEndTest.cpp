@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/EngineRandomSource.h"
 #include "game/GameBoot.h"
+#include "game/GameServices.h"
 #include "game/GridController.h"
 #include "game/MoveManager.h"
 #include "game/PuzzleCanvas.h"
@@ -35,14 +37,18 @@ class GameEndToEndTest : public EngineFixture {
     engine::Screen::SetSize(kWidth, kHeight);
     engine::Paths::SetDataDir(TEST_DATA_DIR);
     engine::PlayerPrefs::DeleteAll();
-    engine::Random::Default().Seed(kSeed);
+    saved_ = GameServices::Current();
+    GameServices::Current().random = &source_;
     GameBoot::CreateGameScreen();
     grid_ = GridController::Instance();
     dir_ = std::filesystem::path(TEST_BINARY_DIR) / "e2e-game";
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
-  ~GameEndToEndTest() override { engine::PlayerPrefs::DeleteAll(); }
+  ~GameEndToEndTest() override {
+    GameServices::Current() = saved_;
+    engine::PlayerPrefs::DeleteAll();
+  }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::FrameLoop::Step(1.0 / kFps);
@@ -86,6 +92,10 @@ class GameEndToEndTest : public EngineFixture {
     return fallback;
   }
 
+  // The binary's puzzle generator under --seed.
+  engine::Random random_{kSeed};
+  EngineRandomSource source_{random_};
+  GameServices saved_;
   GridController* grid_ = nullptr;
   std::filesystem::path dir_;
   std::ostringstream script_;
