@@ -25,14 +25,13 @@ void Tile::init(int index) {
 }
 
 void Tile::rotateSelf(float rot) {
-  PuzzleGraphic* label = numBlock ? numBlock : text;
-  if (!label) return;
-  StartCoroutine(Motion::RotateTo(label->gameObject(), -rot, 0.05f, engine::Ease::Linear));
-  if (numBlock && text && text->gameObject() != numBlock->gameObject())
-    StartCoroutine(Motion::RotateTo(text->gameObject(), -rot, 0.05f, engine::Ease::Linear));
+  // The whole tile turns back, not just its label: the tile image is not a regular
+  // hexagon, so it would look tilted after a 60-degree turn.
+  StartCoroutine(Motion::RotateTo(gameObject(), -rot, 0.05f, engine::Ease::Linear));
 }
 
 void Tile::rotateNoAnim() {
+  transform()->SetLocalRotation(0);
   if (numBlock) numBlock->transform()->SetLocalRotation(0);
   if (text) text->transform()->SetLocalRotation(0);
 }

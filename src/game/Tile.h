@@ -31,7 +31,7 @@ class Tile : public engine::Component {
 
   void init(int index);
   void setUp(int cx, int cy, int cz) { x = cx; y = cy; z = cz; }
-  // Keeps the number upright while the group turns by `rot` degrees.
+  // Keeps the tile and its number upright while the group turns to `rot` degrees.
   void rotateSelf(float rot);
   void rotateNoAnim();
   engine::Routine destroyByMove(bool canPlay);
