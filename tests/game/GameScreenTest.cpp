@@ -9,6 +9,7 @@
 #include "game/PuzzleCanvas.h"
 #include "game/StateDump.h"
 #include "game/Tile.h"
+#include "game/TileArea.h"
 #include "platform/EngineFixture.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
@@ -115,6 +116,40 @@ TEST_F(GameScreenTest, TapTurnsAPairAndDragOffTheBoardSnapsBack) {
   EXPECT_EQ(grid_->model().groupCount(), 2);
 }
 
+// While the group hovers over free cells they take its tint; off the board they lose it.
+TEST_F(GameScreenTest, DragHighlightsTheTargetCells) {
+  const PuzzleModel& m = grid_->model();
+  const int cell = FittingCell();
+  ASSERT_GE(cell, 0);
+  std::array<int, 2> targets{};
+  const int count = m.findTargets(m.board().cell(cell).position, targets);
+  Vec2 pair{};
+  if (m.groupCount() == 2)
+    pair = {float(GameConstant::xPos[m.ChosenNearAreaIndex()] / -2), float(GameConstant::yPos[m.ChosenNearAreaIndex()] / -2)};
+  const Vec2 displacement = m.board().cell(cell).position - GameLayout::homeInBoard() - pair;
+  const float scale = grid_->canvas()->layout().scale();
+  const Vec2 start = HomeWindow();
+  const Vec2 over{start.x + displacement.x * scale, start.y - (displacement.y - 210) * scale};
+  Down(start);
+  Frames(1);
+  Move(over);
+  Frames(2);
+  for (int i = 0; i < count; ++i) {
+    TileArea* area = grid_->floorTile(targets[i]);
+    EXPECT_TRUE(area->tint().r < 0.99f || area->tint().g < 0.99f || area->tint().b < 0.99f || !area->material().empty())
+        << "target " << i << " not highlighted";
+  }
+  Move({start.x, start.y + 400});  // below the board: nowhere to land
+  Frames(2);
+  for (int i = 0; i < count; ++i) {
+    engine::Color c = grid_->floorTile(targets[i])->tint();
+    EXPECT_TRUE(c.r > 0.99f && c.g > 0.99f && c.b > 0.99f) << "target " << i << " still highlighted";
+  }
+  Up({start.x, start.y + 400});
+  Frames(2);
+  EXPECT_TRUE(m.tiles().empty());
+}
+
 TEST_F(GameScreenTest, IdleHintAfterFiveSeconds) {
   Frames(290);
   EXPECT_FALSE(grid_->hintShown());
@@ -139,6 +174,8 @@ TEST_F(GameScreenTest, PlaysASeededGameToAFullBoard) {
     ASSERT_EQ(grid_->movesPlayed(), moves);
   }
   EXPECT_TRUE(grid_->model().Endgame());
+  EXPECT_GT(moves, 20);
+  EXPECT_GT(engine::Time::frameCount(), 20 * moves);
   EXPECT_TRUE(grid_->moveManager()->input().inputClosed());
   EXPECT_EQ(grid_->model().groupCount(), 0);
   EXPECT_GT(grid_->model().currScore(), 0);
