@@ -11,11 +11,18 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Settings.h"
 #include "platform/render/Font.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
+namespace {
+
+const bool kScreenSetting = engine::Settings::Declare(
+    "game.screen", "true", "build the puzzle's game screen at start (off for runs of UI fixtures)");
+
+}  // namespace
 
 engine::GameObject* GameBoot::CreateGameScreen() {
   if (!engine::Font::Get().ready()) engine::Font::Get().Init();
@@ -50,7 +57,9 @@ void GameBoot::Install(const engine::AppOptions& options) {
     GameServices::Current().random = &source;
   }
   const std::string dumpFile = options.dumpFile;
-  engine::FrameHooks::AddStartup([] { CreateGameScreen(); });
+  engine::FrameHooks::AddStartup([] {
+    if (engine::Settings::GetBool("game.screen", true)) CreateGameScreen();
+  });
   if (!dumpFile.empty()) engine::FrameHooks::AddExit([dumpFile] { WriteDump(dumpFile); });
 }
 

@@ -28,7 +28,7 @@ void PuzzleCanvas::Awake() {
     engine::Renderer& renderer = engine::Renderer::Get();
     if (renderer.sdl() != r) renderer.Attach(r);
     Draw();
-  }, -100);
+  }, kRenderOrder);
 }
 
 void PuzzleCanvas::OnDestroy() {

@@ -18,6 +18,9 @@ class PuzzleGraphic;
 // window, drawn over the background gradient in hierarchy order.
 class PuzzleCanvas : public engine::Component {
  public:
+  // Drawn after the UI toolkit's own frame (which clears the screen), over its canvases.
+  static constexpr int kRenderOrder = 100;
+
   void Awake() override;
   void OnDestroy() override;
 
