@@ -205,6 +205,16 @@ void PuzzleModel::removeTile(int cell) {
   eraseFromNewTile(cell);
 }
 
+int PuzzleModel::findTile(const Cube& v) const {
+  const int cell = board_.indexOf(v);
+  return cell >= 0 && onCell_[cell].uid ? cell : -1;
+}
+
+int PuzzleModel::findEmptyArea(const Cube& v) const {
+  const int cell = board_.indexOf(v);
+  return cell >= 0 && inEmptyArea_[cell] ? cell : -1;
+}
+
 // ---- the merge chain ----
 
 void PuzzleModel::freeCell(int cell) {

@@ -122,6 +122,15 @@ class PuzzleModel {
   const MoveResult& mergeTiles(int compare = 2);
   bool Endgame() const { return board_.isFull(); }
 
+  // --- board queries: cell indexes, -1 for none ---
+  static bool isInRange(const Cube& v) { return Board::isInRange(v); }
+  // The cell of the tile standing at `v` (coordinates off the board find none).
+  int findTile(const Cube& v) const;
+  int checkTileIsInRange(const Cube& v) const { return isInRange(v) ? findTile(v) : -1; }
+  // The cell at `v` when it was free at the last readTiles.
+  int findEmptyArea(const Cube& v) const;
+  int checkEmptyAreaIsInRange(const Cube& v) const { return isInRange(v) ? findEmptyArea(v) : -1; }
+
   // --- placing tiles directly (restart, continue, tests) ---
   uint32_t placeTile(int cell, int id);
   void removeTile(int cell);

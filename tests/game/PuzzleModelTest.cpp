@@ -166,6 +166,20 @@ TEST_F(PuzzleModelTest, TargetsForSinglesAndPairs) {
   EXPECT_EQ(model->findTargets({142, 0}, t), 0);
 }
 
+TEST_F(PuzzleModelTest, BoardQueriesAndTheFreeCellSnapshot) {
+  Load();
+  Put(1, -1, 0, 4);
+  EXPECT_EQ(model->findTile({1, -1, 0}), Cell(1, -1, 0));
+  EXPECT_EQ(model->findTile({0, 0, 0}), -1);
+  EXPECT_EQ(model->checkTileIsInRange({4, -4, 0}), -1);
+  // The snapshot is the one of the last readTiles.
+  EXPECT_EQ(model->findEmptyArea({1, -1, 0}), Cell(1, -1, 0));
+  model->readTiles();
+  EXPECT_EQ(model->findEmptyArea({1, -1, 0}), -1);
+  EXPECT_EQ(model->checkEmptyAreaIsInRange({0, 0, 0}), 18);
+  EXPECT_EQ(model->checkEmptyAreaIsInRange({0, 4, -4}), -1);
+}
+
 TEST_F(PuzzleModelTest, OneEqualNeighbourDoesNotMerge) {
   Load();
   Put(1, -1, 0, 2);
