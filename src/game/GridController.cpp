@@ -453,7 +453,16 @@ engine::Routine GridController::mergeTiles(int compare) {
   // Experience, player level, then the end of the move.
   RefreshLabels(model_->currScore(), model_->maxScore());
   RefreshLevel();
-  if (r.levelUp) services_->panels->showUpgradePanel(model_->playerLevel());
+  if (r.levelUp) {
+    // The badge pops with the new level while the panel opens.
+    engine::Ref<engine::GameObject> badge(currLevelText_->gameObject());
+    auto pop = [](engine::Ref<engine::GameObject> b) -> engine::Routine {
+      co_await Motion::ScaleTo(b, 1.4f, 0.15f, engine::Ease::OutQuad);
+      co_await Motion::ScaleTo(b, 1.f, 0.25f, engine::Ease::OutBack);
+    };
+    StartCoroutine(pop(badge));
+    services_->panels->showUpgradePanel(model_->playerLevel());
+  }
   MergeSuccess(r.lost);
 }
 
