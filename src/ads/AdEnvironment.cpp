@@ -26,7 +26,7 @@ class FallbackEnvironment : public AdEnvironment {
     return it == strings_.end() ? defaultValue : it->second;
   }
   void SetString(const std::string& key, const std::string& value) override { strings_[key] = value; }
-  void TrackEvent(const std::string& name, const EventParams*) override { engine::Debug::Log("ad event " + name); }
+  void TrackEvent(const std::string& name, const EventParams*, const EventParams*) override { engine::Debug::Log("ad event " + name); }
   void TrackBatchEvent(const std::string& name) override { engine::Debug::Log("ad batch event " + name); }
   void RewardVideoClosed(const AdInfo*) override {}
   AdConstant::AdLoadType AdLoadType() override { return AdConstant::AdLoadType::NONE; }

@@ -32,7 +32,9 @@ class AdEnvironment {
   virtual void SetString(const std::string& key, const std::string& value) = 0;
 
   // Analytics hub event; `params` may be null (an event without parameters).
-  virtual void TrackEvent(const std::string& name, const EventParams* params) = 0;
+  // `adInfo` carries ad-revenue details for the batch tracker (may be null).
+  virtual void TrackEvent(const std::string& name, const EventParams* params,
+                          const EventParams* adInfo = nullptr) = 0;
   // An event straight to the batch tracker, bypassing the hub.
   virtual void TrackBatchEvent(const std::string& name) = 0;
   // Rewarded-video counters and remote rules after a video closed normally.

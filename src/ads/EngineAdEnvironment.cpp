@@ -27,8 +27,9 @@ void EngineAdEnvironment::SetString(const std::string& key, const std::string& v
   engine::PlayerPrefs::SetString(key, value);
 }
 
-void EngineAdEnvironment::TrackEvent(const std::string& name, const EventParams* params) {
-  analytics::DataTrackingManager::Instance().trackEvent(name, params, nullptr);
+void EngineAdEnvironment::TrackEvent(const std::string& name, const EventParams* params,
+                                     const EventParams* adInfo) {
+  analytics::DataTrackingManager::Instance().trackEvent(name, params, adInfo);
 }
 
 void EngineAdEnvironment::TrackBatchEvent(const std::string& name) {

@@ -13,7 +13,7 @@ class EngineAdEnvironment : public AdEnvironment {
   void SetInt(const std::string& key, int value) override;
   std::string GetString(const std::string& key, const std::string& defaultValue) override;
   void SetString(const std::string& key, const std::string& value) override;
-  void TrackEvent(const std::string& name, const EventParams* params) override;
+  void TrackEvent(const std::string& name, const EventParams* params, const EventParams* adInfo) override;
   void TrackBatchEvent(const std::string& name) override;
   void RewardVideoClosed(const AdInfo* info) override;
   AdConstant::AdLoadType AdLoadType() override;

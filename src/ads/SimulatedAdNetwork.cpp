@@ -6,6 +6,7 @@
 
 #include "ads/AdEnvironment.h"
 #include "platform/core/Log.h"
+#include "platform/json/Json.h"
 
 namespace ads {
 
@@ -21,6 +22,37 @@ double SettingSeconds(const std::string& key, double fallback) {
     return fallback;
   }
   return v;
+}
+
+const char* AdUnitFormat(SimulatedAdKind kind) {
+  switch (kind) {
+    case SimulatedAdKind::Reward:
+      return "RewardedVideo";
+    case SimulatedAdKind::Interstitial:
+      return "Interstitial";
+    case SimulatedAdKind::ImageInterstitial:
+      return "ImageInterstitial";
+    case SimulatedAdKind::Splash:
+      return "Splash";
+  }
+  return "";
+}
+
+// The impression record an ad library attaches to its show event.
+std::string CallbackInfo(const SimulatedAdNetwork::ShowRequest& r) {
+  engine::json info = {{"id", r.codeID},
+                       {"network_firm_id", 0},
+                       {"adsource_id", r.revenue.ad_source_id},
+                       {"adsource_index", 0},
+                       {"adsource_price", r.revenue.ecpm},
+                       {"adsource_isheaderbidding", 0},
+                       {"publisher_revenue", r.revenue.price},
+                       {"currency", "CNY"},
+                       {"precision", "estimated"},
+                       {"adunit_format", AdUnitFormat(r.kind)},
+                       {"network_placement_id", r.codeID},
+                       {"channel", "desktop"}};
+  return engine::JsonText(info);
 }
 
 const char* ImpressionEvent(SimulatedAdKind kind) {
@@ -107,7 +139,8 @@ void SimulatedAdNetwork::ShowFullScreen(ShowRequest request) {
   else
     LogOnlyView().ShowFullScreen(r.network, r.kind, seconds);
   EventParams params{{"position", r.position}, {"network", r.network}};
-  AdEnvironment::Current().TrackEvent(ImpressionEvent(r.kind), &params);
+  EventParams adInfo{{"callbackInfo", CallbackInfo(r)}};
+  AdEnvironment::Current().TrackEvent(ImpressionEvent(r.kind), &params, &adInfo);
   AdShowListenerPtr listener = r.listener;
   std::string code = r.codeID;
   if (listener) listener->onAdShow(code);

@@ -17,6 +17,7 @@ namespace ads::test {
 struct Event {
   std::string name;
   std::optional<EventParams> params;
+  std::optional<EventParams> adInfo;
 };
 
 // Environment for ad tests: in-memory preferences, recorded events, settings
@@ -29,8 +30,9 @@ class FakeAdEnvironment : public AdEnvironment {
     return strings.count(key) ? strings[key] : d;
   }
   void SetString(const std::string& key, const std::string& v) override { strings[key] = v; }
-  void TrackEvent(const std::string& name, const EventParams* params) override {
-    events.push_back({name, params ? std::optional<EventParams>(*params) : std::nullopt});
+  void TrackEvent(const std::string& name, const EventParams* params, const EventParams* adInfo) override {
+    events.push_back({name, params ? std::optional<EventParams>(*params) : std::nullopt,
+                      adInfo ? std::optional<EventParams>(*adInfo) : std::nullopt});
     if (onEvent) onEvent(name);
   }
   void TrackBatchEvent(const std::string& name) override { batchEvents.push_back(name); }

@@ -5,6 +5,7 @@
 #include "FakeAdEnvironment.h"
 #include "ads/AdAdapterRegistry.h"
 #include "ads/SimulatedAdAdapter.h"
+#include "platform/json/Json.h"
 
 namespace ads::test {
 namespace {
@@ -108,7 +109,16 @@ TEST_F(SimulatedAdNetworkTest, RewardPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_DOUBLE_EQ(revenue.price, 0.03);
   EXPECT_EQ(revenue.ad_source_id, "TopOn");
   EXPECT_EQ(view->calls.back(), "hide");
-  EXPECT_EQ(env->Count("Uparpu_RewardedVideo_Show"), 1);
+  ASSERT_EQ(env->Count("Uparpu_RewardedVideo_Show"), 1);
+  for (const Event& e : env->events) {
+    if (e.name != "Uparpu_RewardedVideo_Show") continue;
+    EXPECT_EQ(e.params->at("position"), "Hammer");
+    auto info = engine::ParseJson(e.adInfo->at("callbackInfo"));
+    ASSERT_TRUE(info);
+    EXPECT_DOUBLE_EQ((*info)["adsource_price"].get<double>(), 30);
+    EXPECT_DOUBLE_EQ((*info)["publisher_revenue"].get<double>(), 0.03);
+    EXPECT_EQ((*info)["adunit_format"], "RewardedVideo");
+  }
 }
 
 TEST_F(SimulatedAdNetworkTest, ClosingARewardEarlyDismissesIt) {
