@@ -59,7 +59,7 @@ void GameBoot::Install(const engine::AppOptions& options) {
   const std::string dumpFile = options.dumpFile;
   engine::FrameHooks::AddStartup([] {
     if (engine::Settings::GetBool("game.screen", true)) CreateGameScreen();
-  });
+  }, engine::FrameHooks::kSceneLoadedOrder);
   if (!dumpFile.empty()) engine::FrameHooks::AddExit([dumpFile] { WriteDump(dumpFile); });
 }
 
