@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,5 +47,9 @@ struct AdConfig {
   int percentWeight = 1;
   bool serverReward = true;
 };
+
+// A text field of the record as text; an absent text reads as "".
+inline const std::string& Text(const std::string& value) { return value; }
+inline std::string Text(const std::optional<std::string>& value) { return value.value_or(""); }
 
 }  // namespace ads

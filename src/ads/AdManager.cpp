@@ -98,8 +98,8 @@ const IAdGameConfig& AdManager::GameConfig() const {
   return gameConfig ? *gameConfig : defaults;
 }
 
-void AdManager::InitAd(const std::vector<AdConfig>& adConfigs, std::shared_ptr<const IAdGameConfig> config) {
-  gameConfig = std::move(config);
+void AdManager::InitAd(const std::vector<AdConfig>& adConfigs, const IAdGameConfig* config) {
+  gameConfig = config;
   AdEnvironment& env = AdEnvironment::Current();
   auto strategy = AdConstant::ChooseFactory(env.AdLoadType(), env.IsPercentADChose());
   std::optional<std::vector<AdConfig>> list;
@@ -493,7 +493,7 @@ void AdManager::PreProcess() {
   if (preSplashAction) {
     isFirstShowSplash = true;
     Guarded("preSplashAction",
-            [&] { preSplashAction(config->splashID, config->app_id, config->slot_id, config->adsourceId); });
+            [&] { preSplashAction(config->splashID, Text(config->app_id), Text(config->slot_id), Text(config->adsourceId)); });
   }
 }
 

@@ -50,7 +50,9 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   AdManager& operator=(const AdManager&) = delete;
 
   // Builds the strategy from the ad list and starts preloading and the splash.
-  void InitAd(const std::vector<AdConfig>& adConfigs, std::shared_ptr<const IAdGameConfig> gameConfig);
+  // The game configuration is read at each use and must stay alive for the run;
+  // null reads the defaults.
+  void InitAd(const std::vector<AdConfig>& adConfigs, const IAdGameConfig* gameConfig);
 
   // Shows. `listener` may be null.
   void ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const std::string& position);
@@ -145,7 +147,7 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
 
   std::unique_ptr<IAdapterFactory> strategy_;
   IAdAdapter* adAdapterInstance = nullptr;
-  std::shared_ptr<const IAdGameConfig> gameConfig;
+  const IAdGameConfig* gameConfig = nullptr;
   bool needShowBanner = false;
   bool isShowBanner = false;
   bool isShowReward_ = false;

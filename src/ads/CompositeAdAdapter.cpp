@@ -8,10 +8,10 @@ namespace ads {
 
 std::optional<std::vector<AdConfig>> CompositeAdAdapter::Init(const std::vector<AdConfig>& adConfigs) {
   for (const AdConfig& config : adConfigs) {
-    engine::Debug::Log("Initialize Ad:" + config.adID);
-    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(config.adID));
+    engine::Debug::Log("Initialize Ad:" + Text(config.adID));
+    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(Text(config.adID)));
     if (!adapter) {
-      engine::Debug::LogError("AdAdapter is Null![adID=" + config.adID + "]");
+      engine::Debug::LogError("AdAdapter is Null![adID=" + Text(config.adID) + "]");
       continue;
     }
     adapter->init(config.appID, config.appKey, config);
@@ -142,7 +142,7 @@ void CompositeAdAdapter::preloadImageInterstitialAd(bool isIgnoreReady) {
 
 IAdAdapter* CompositeAdAdapter::GetAdAdapter(const std::string& adID) {
   for (auto& e : _adAdapters)
-    if (e.config.adID == adID) return e.adapter.get();
+    if (Text(e.config.adID) == adID) return e.adapter.get();
   return nullptr;
 }
 

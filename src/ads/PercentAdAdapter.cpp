@@ -18,15 +18,15 @@ std::optional<std::vector<AdConfig>> PercentAdAdapter::Init(const std::vector<Ad
     return std::nullopt;
   }
   const AdConfig& chosen = adConfigs[size_t(i)];
-  engine::Debug::Log("Initialize PercentAd success :" + chosen.adID);
-  EventParams params{{"ChoseAd", chosen.adID}};
+  engine::Debug::Log("Initialize PercentAd success :" + Text(chosen.adID));
+  EventParams params{{"ChoseAd", Text(chosen.adID)}};
   env.TrackEvent("InitializePercentAd", &params);
   currAdConfig = chosen;
-  currAdapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(chosen.adID));
+  currAdapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(Text(chosen.adID)));
   if (currAdapter)
     currAdapter->init(chosen.appID, chosen.appKey, chosen);
   else
-    engine::Debug::LogError("AdAdapter is Null![adID=" + chosen.adID + "]");
+    engine::Debug::LogError("AdAdapter is Null![adID=" + Text(chosen.adID) + "]");
   return std::vector<AdConfig>{chosen};
 }
 

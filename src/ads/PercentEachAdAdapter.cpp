@@ -9,10 +9,10 @@ namespace ads {
 
 std::optional<std::vector<AdConfig>> PercentEachAdAdapter::Init(const std::vector<AdConfig>& adConfigs) {
   for (const AdConfig& config : adConfigs) {
-    engine::Debug::Log("Initialize PEAd:" + config.adID);
-    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(config.adID));
+    engine::Debug::Log("Initialize PEAd:" + Text(config.adID));
+    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(Text(config.adID)));
     if (!adapter) {
-      engine::Debug::LogError("AdAdapter is Null![adID=" + config.adID + "]");
+      engine::Debug::LogError("AdAdapter is Null![adID=" + Text(config.adID) + "]");
       continue;
     }
     adapter->init(config.appID, config.appKey, config);

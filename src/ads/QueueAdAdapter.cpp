@@ -50,9 +50,9 @@ std::vector<AdConfig> QueueAdAdapter::MergePlacements(const std::vector<AdPlacem
 
 std::optional<std::vector<AdConfig>> QueueAdAdapter::Init(const std::vector<AdConfig>& adConfigs) {
   for (const AdConfig& config : adConfigs) {
-    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(config.adID));
+    auto adapter = AdAdapterRegistry::Create(AdAdapterRegistry::ClassNameFor(Text(config.adID)));
     if (!adapter) {
-      engine::Debug::LogError("AdAdapter is Null![adID=" + config.adID + "]");
+      engine::Debug::LogError("AdAdapter is Null![adID=" + Text(config.adID) + "]");
       continue;
     }
     adapter->init(config.appID, config.appKey, config);

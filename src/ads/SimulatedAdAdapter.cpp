@@ -42,7 +42,7 @@ void SimulatedAdAdapter::Preload(const std::shared_ptr<SimulatedAdSlot>& slot, A
   if (slot->state == SimulatedAdSlot::State::Loading) return;
   if (slot->state == SimulatedAdSlot::State::Ready && !ignoreReady) return;
   slot->listener = std::move(listener);
-  SimulatedAdNetwork::Instance().StartLoad(slot, SimulatedAdNetwork::BehaviourFor(config_.adID));
+  SimulatedAdNetwork::Instance().StartLoad(slot, SimulatedAdNetwork::BehaviourFor(Text(config_.adID)));
 }
 
 void SimulatedAdAdapter::Show(const std::shared_ptr<SimulatedAdSlot>& slot, SimulatedAdKind kind,
@@ -59,8 +59,8 @@ void SimulatedAdAdapter::Show(const std::shared_ptr<SimulatedAdSlot>& slot, Simu
   request.position = position;
   request.listener = std::move(listener);
   double e = Ecpm(ecpm);
-  request.revenue = AdInfo(e, e / 1000.0, config_.adsourceId.empty() ? network_ : config_.adsourceId);
-  request.dismissEarly = SimulatedAdNetwork::BehaviourFor(config_.adID) == SimulatedAdBehaviour::DismissEarly;
+  request.revenue = AdInfo(e, e / 1000.0, Text(config_.adsourceId).empty() ? network_ : Text(config_.adsourceId));
+  request.dismissEarly = SimulatedAdNetwork::BehaviourFor(Text(config_.adID)) == SimulatedAdBehaviour::DismissEarly;
   SimulatedAdNetwork::Instance().ShowFullScreen(std::move(request));
 }
 

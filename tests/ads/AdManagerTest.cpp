@@ -39,7 +39,7 @@ class AdManagerTest : public ::testing::Test {
     ReenterAd::ResetInstanceForTest();
     AdEnvironment::Install(nullptr);
   }
-  void Init(AdConfig c = Config("a")) { gw.InitAd({c}, config); }
+  void Init(AdConfig c = Config("a")) { gw.InitAd({c}, config.get()); }
 
   std::shared_ptr<FakeAdEnvironment> env;
   std::shared_ptr<FakeNetwork> net;
@@ -291,7 +291,7 @@ TEST_F(AdManagerTest, MissingAndroidApplicationLeavesSplashUnarmed) {
 }
 
 TEST_F(AdManagerTest, EmptyListArmsNothing) {
-  gw.InitAd({}, config);
+  gw.InitAd({}, config.get());
   EXPECT_TRUE(gw.HasStrategy());
   EXPECT_FALSE(gw.FirstAdConfig());
   EXPECT_EQ(env->strings.count(AdManager::SAVE_CONFIG_NAME), 0u);

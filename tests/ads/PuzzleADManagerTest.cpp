@@ -26,7 +26,7 @@ class PuzzleADManagerTest : public ::testing::Test {
     PuzzleADManager::ResetInstanceForTest();
     AdConfig c = Config("a");
     c.imageInterstitialID = "a-image";
-    AdManager::Instance().InitAd({c}, std::make_shared<IAdGameConfig>());
+    AdManager::Instance().InitAd({c}, nullptr);
     PuzzleADManager& p = PuzzleADManager::Instance();
     p.SetTipsPresenter([this](const std::string& t) { tips.push_back(t); });
     p.SetRewardShownHook([this] { order.push_back("mlp_red_rv_show"); });
@@ -154,7 +154,7 @@ TEST(ReenterAd, ForegroundNoticeFromAnotherThreadShowsASplashOnTheMainThread) {
   ReenterAd::ResetInstanceForTest();
   AdConfig c = Config("a");
   c.enableSplash = true;
-  AdManager::Instance().InitAd({c}, std::make_shared<IAdGameConfig>());
+  AdManager::Instance().InitAd({c}, nullptr);
   ASSERT_EQ(net->CountOf("showSplash"), 1);
   DesktopApplicationState& app = DesktopApplicationState::Instance();
   ASSERT_TRUE(app.hasListener());

@@ -76,7 +76,7 @@ TEST(RewardVideoEndToEnd, WatchedToTheEndAndClosedByATap) {
         sim.enableReward = true;
         sim.rewardID = "sim-reward";
         sim.defaultRewardPrice = 42;
-        AdManager::Instance().InitAd({sim}, std::make_shared<IAdGameConfig>());
+        AdManager::Instance().InitAd({sim}, nullptr);
       },
       engine::FrameHooks::kSceneLoadedOrder + 10));
   hooks.push_back(engine::FrameHooks::Add(engine::FramePhase::AfterUpdate, [&] {
