@@ -105,24 +105,28 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {
-  if (nameOrPath.find('/') != std::string_view::npos) {
-    std::string_view path = nameOrPath;
-    while (!path.empty() && path.front() == '/') path.remove_prefix(1);
-    size_t slash = path.find('/');
-    std::string_view rootName = path.substr(0, slash);
-    std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-    for (RectTransform* r : Scene::Current().roots()) {
-      GameObject* g = r->gameObject();
-      if (g->name() != rootName || !g->activeInHierarchy()) continue;
-      RectTransform* t = r->Find(rest);
-      if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
-    }
-    return nullptr;
+  if (nameOrPath.find('/') == std::string_view::npos) {
+    GameObject* found = nullptr;
+    VisitAll(false, [&](GameObject& g) {
+      if (g.name() != nameOrPath) return false;
+      found = &g;
+      return true;
+    });
+    return found;
   }
+  // A path: "/A/B" starts at a root named A; "A/B" at any active object named A.
+  bool fromRoot = nameOrPath.front() == '/';
+  std::string_view path = nameOrPath;
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  size_t slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
   GameObject* found = nullptr;
   VisitAll(false, [&](GameObject& g) {
-    if (g.name() != nameOrPath) return false;
-    found = &g;
+    if (g.name() != first || (fromRoot && g.parent())) return false;
+    RectTransform* t = g.transform()->Find(rest);
+    if (!t || !t->gameObject()->activeInHierarchy()) return false;
+    found = t->gameObject();
     return true;
   });
   return found;

@@ -66,8 +66,9 @@ class GameObject : public Object {
   T* GetComponentInParent() const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // The first active object with this name, searching the roots depth-first;
-  // a name with '/' is a path from a root ("UIFramework/Canvas/Top").
+  // The first active object with this name, searching the roots depth-first.
+  // A name with '/' is a path of child names: "Canvas/Top" starts at any
+  // active object named Canvas, "/UIFramework/Canvas/Top" at a root.
   static GameObject* Find(std::string_view nameOrPath);
   template <class T>
   static T* FindObjectOfType(bool includeInactive = false);

@@ -30,7 +30,9 @@ TEST_F(GameObjectTest, FindByNamePathAndType) {
   EXPECT_EQ(GameObject::Find("Top"), top.get());
   EXPECT_EQ(GameObject::Find("UIFramework/Canvas/Top"), top.get());
   EXPECT_EQ(GameObject::Find("/UIFramework/Canvas/Top"), top.get());
-  EXPECT_EQ(GameObject::Find("Canvas/Top"), nullptr);  // a path starts at a root
+  EXPECT_EQ(GameObject::Find("Canvas/Top"), top.get());  // a path may start anywhere
+  EXPECT_EQ(GameObject::Find("/Canvas/Top"), nullptr);   // unless it is anchored at a root
+  EXPECT_EQ(GameObject::Find("Canvas/Hidden"), nullptr); // and it ends on an active object
   EXPECT_EQ(GameObject::Find("Hidden"), nullptr);      // inactive objects are not found by name
   EXPECT_EQ(ui->transform()->Find("Canvas/Hidden"), hidden->transform());  // by transform they are
   EXPECT_EQ(ui->transform()->Find("Canvas/Nope"), nullptr);
