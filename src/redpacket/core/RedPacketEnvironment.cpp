@@ -1,10 +1,11 @@
 #include "redpacket/core/RedPacketEnvironment.h"
 
-#include <chrono>
 #include <fstream>
 #include <sstream>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Settings.h"
 #include "platform/json/Json.h"
 #include "redpacket/core/RedPacketNetworkManager.h"
 
@@ -18,11 +19,7 @@ std::string& SignKeyValue() {
 
 RedPacketEnvironment Defaults() {
   RedPacketEnvironment e;
-  e.currentTimeMillis = [] {
-    return static_cast<int64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                    std::chrono::system_clock::now().time_since_epoch())
-                                    .count());
-  };
+  e.currentTimeMillis = [] { return engine::Clock::Current().NowMs(); };
   e.signKey = [] { return SignKeyValue(); };
   e.channelId = [] { return std::string("default"); };
   e.appVersion = [] { return std::string("1.0.0"); };
@@ -52,6 +49,10 @@ std::string ReadSetting(const std::string& file, const char* key) {
   return it->get<std::string>();
 }
 
+const bool kDeclared =
+    engine::Settings::Declare("redpacket.transportKey", "", "red-packet transport key (default: Configs/RedPacketSettings.json)") &&
+    engine::Settings::Declare("redpacket.signKey", "", "request-signing key (default: quviMd5Key of Configs/AppConfig.json)");
+
 }  // namespace
 
 RedPacketEnvironment& RedPacketEnvironment::Instance() {
@@ -62,8 +63,11 @@ RedPacketEnvironment& RedPacketEnvironment::Instance() {
 void RedPacketEnvironment::Reset() { Instance() = Defaults(); }
 
 bool RedPacketEnvironment::LoadKeys(const std::string& dataDir) {
-  std::string transport = ReadSetting(dataDir + "/Configs/RedPacketSettings.json", "transportKey");
-  std::string sign = ReadSetting(dataDir + "/Configs/AppConfig.json", "quviMd5Key");
+  // A setting overrides the file; neither value is ever logged.
+  std::string transport = engine::Settings::Get("redpacket.transportKey");
+  if (transport.empty()) transport = ReadSetting(dataDir + "/Configs/RedPacketSettings.json", "transportKey");
+  std::string sign = engine::Settings::Get("redpacket.signKey");
+  if (sign.empty()) sign = ReadSetting(dataDir + "/Configs/AppConfig.json", "quviMd5Key");
   if (transport.empty()) engine::Debug::LogError("red-packet transport key missing from Configs/RedPacketSettings.json");
   if (sign.empty()) engine::Debug::LogError("request-signing key missing from Configs/AppConfig.json");
   RedPacketNetworkManager::SetSecretKey(transport);

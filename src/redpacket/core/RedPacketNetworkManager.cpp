@@ -10,6 +10,7 @@
 #include "platform/crypto/Random.h"
 #include "platform/crypto/Utf8.h"
 #include "redpacket/core/CGBase.h"
+#include "redpacket/core/EngineRedPacketHttp.h"
 #include "redpacket/core/RedPacketEnvironment.h"
 #include "redpacket/core/RedPacketHubHooks.h"
 #include "redpacket/core/RedPacketMyLangUtil.h"
@@ -24,7 +25,7 @@ std::string& KeyStore() {
 }
 
 std::shared_ptr<RedPacketHttp>& HttpStore() {
-  static std::shared_ptr<RedPacketHttp> http;
+  static std::shared_ptr<RedPacketHttp> http = std::make_shared<EngineRedPacketHttp>();
   return http;
 }
 

@@ -4,9 +4,8 @@
 
 namespace quvi::cashRedPacket {
 
-// The preference store as the red-packet core sees it. Values are read at every
-// use; nothing here caches. Until the engine's store is wired in, the values
-// live in memory for the run.
+// The engine's preference store as the red-packet core uses it. Values are
+// read at every use; nothing here caches.
 class RedPacketPrefs {
  public:
   static std::string GetString(const std::string& key, const std::string& fallback = "");
