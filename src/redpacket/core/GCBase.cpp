@@ -15,12 +15,10 @@ const GCBase::Factory* Find(const std::string& name) {
   if (it != Types().end()) return &it->second;
   // Fall back to the bare class name.
   size_t dot = name.rfind('.');
-  if (dot != std::string::npos) {
-    std::string bare = name.substr(dot + 1);
-    for (const auto& [full, factory] : Types()) {
-      size_t d = full.rfind('.');
-      if ((d == std::string::npos ? full : full.substr(d + 1)) == bare) return &factory;
-    }
+  std::string bare = dot == std::string::npos ? name : name.substr(dot + 1);
+  for (const auto& [full, factory] : Types()) {
+    size_t d = full.rfind('.');
+    if ((d == std::string::npos ? full : full.substr(d + 1)) == bare) return &factory;
   }
   return nullptr;
 }

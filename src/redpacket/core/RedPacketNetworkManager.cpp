@@ -1,6 +1,7 @@
 #include "redpacket/core/RedPacketNetworkManager.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 
@@ -39,6 +40,68 @@ std::string Guid() {
   std::snprintf(text, sizeof text, "%08x-%04x-%04x-%04x-%012llx", unsigned(a >> 32), unsigned((a >> 16) & 0xFFFF),
                 unsigned(a & 0xFFFF), unsigned(b >> 48), static_cast<unsigned long long>(b & 0xFFFFFFFFFFFFull));
   return text;
+}
+
+// Unscrambles and Base64-decodes in one pass (the reply decode is on every
+// frame that receives a reply). Strict: the padded RFC 4648 alphabet only.
+// Scrambled Base64 is ASCII; a byte of 128 or more stays one after the
+// (ASCII) key is applied, so it never decodes.
+std::optional<std::string> UnscrambleBase64(std::string_view body, std::string_view key) {
+  static const auto table = [] {
+    std::array<int8_t, 256> t{};
+    t.fill(-1);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i) t[static_cast<unsigned char>(alphabet[i])] = static_cast<int8_t>(i);
+    return t;
+  }();
+  if (body.size() % 4 != 0) return std::nullopt;
+  std::string out;
+  out.reserve(body.size() / 4 * 3);
+  const size_t n = key.size();
+  size_t k = 0;
+  auto next = [&](size_t i) -> unsigned char {
+    unsigned char c = static_cast<unsigned char>(body[i]);
+    if (n) {
+      c ^= static_cast<unsigned char>(key[k]);
+      if (++k == n) k = 0;
+    }
+    return c;
+  };
+  for (size_t i = 0; i < body.size(); i += 4) {
+    unsigned char c[4] = {next(i), next(i + 1), next(i + 2), next(i + 3)};
+    int v[4];
+    int pad = 0;
+    for (int j = 0; j < 4; ++j) {
+      if (c[j] == '=' && j >= 2 && i + 4 == body.size()) {
+        v[j] = 0;
+        ++pad;
+        continue;
+      }
+      if (pad) return std::nullopt;
+      v[j] = table[c[j]];
+      if (v[j] < 0) return std::nullopt;
+    }
+    uint32_t triple = (uint32_t(v[0]) << 18) | (uint32_t(v[1]) << 12) | (uint32_t(v[2]) << 6) | uint32_t(v[3]);
+    out.push_back(static_cast<char>(triple >> 16));
+    if (pad < 2) out.push_back(static_cast<char>((triple >> 8) & 0xFF));
+    if (pad < 1) out.push_back(static_cast<char>(triple & 0xFF));
+  }
+  return out;
+}
+
+// UTF-8 validity with a fast path for ASCII runs.
+bool IsUtf8(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size()) {
+    if (static_cast<unsigned char>(text[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len = engine::Utf8::SequenceLength(text, i);
+    if (len == 0) return false;
+    i += len;
+  }
+  return true;
 }
 
 }  // namespace
@@ -152,15 +215,10 @@ std::string RedPacketNetworkManager::MessageEncode(std::string_view json, std::s
 
 std::optional<std::string> RedPacketNetworkManager::MessageDecode(std::string_view body,
                                                                   std::string_view servertimestamp) {
-  // Scrambled Base64 is ASCII; a byte of 128 or more stays one after the
-  // (ASCII) key is applied, so it can never unscramble into Base64.
-  std::string text(body);
   std::string key = SecretKey();
   key.append(servertimestamp);
-  RedPacketMyLangUtil::ScrambleBytes(text, key);
-  std::optional<std::string> decoded = engine::Base64::Decode(text);
-  if (!decoded) return std::nullopt;
-  if (!engine::Utf8::IsValid(*decoded)) return std::nullopt;
+  std::optional<std::string> decoded = UnscrambleBase64(body, key);
+  if (!decoded || !IsUtf8(*decoded)) return std::nullopt;
   return decoded;
 }
 
