@@ -82,6 +82,8 @@ class RedPacketServer {
 
   // Binds and starts serving on a thread; returns the port, or -1.
   int Start() {
+    // One request per connection, so stopping never waits on an idle keep-alive.
+    server_.set_keep_alive_max_count(1);
     server_.Post("/__control", [this](const httplib::Request& req, httplib::Response& res) {
       Control(req, res);
     });
