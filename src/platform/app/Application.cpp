@@ -19,6 +19,8 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/crypto/Random.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/UISystem.h"
 #include "platform/routine/RoutineScheduler.h"
 
 namespace engine {
@@ -56,6 +58,9 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 Application::~Application() {
   if (current == this) current = nullptr;
   if (frameClock_ && &Clock::Current() == frameClock_.get()) Clock::SetCurrent(nullptr);
+  // Textures still held go with the renderer; none may outlive it.
+  UISystem::Shutdown();
+  if (Renderer::Get().sdl() == renderer_) Renderer::Get().Detach();
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -115,6 +120,7 @@ bool Application::Init() {
     Debug::LogError(std::string("renderer creation failed: ") + SDL_GetError());
     return false;
   }
+  Renderer::Get().Attach(renderer_);
   Screen::SetSize(options_.width, options_.height);
   Time::Reset();
   Input::Reset();

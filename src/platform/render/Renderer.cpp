@@ -25,7 +25,9 @@ Renderer& Renderer::Get() {
 }
 
 void Renderer::Attach(SDL_Renderer* renderer) {
+  if (renderer != sdl_) ++generation_;
   sdl_ = renderer;
+  batchTexture_ = nullptr;
   width_ = height_ = 0;
   if (sdl_) SDL_GetRendererOutputSize(sdl_, &width_, &height_);
   vertices_.reserve(16384);
@@ -33,6 +35,8 @@ void Renderer::Attach(SDL_Renderer* renderer) {
 }
 
 void Renderer::Detach() {
+  ++generation_;
+  batchTexture_ = nullptr;
   vertices_.clear();
   indices_.clear();
   sdl_ = nullptr;
@@ -59,6 +63,19 @@ void Renderer::DrawTriangles(const Texture* texture, const Vertex* vertices, int
   int base = int(vertices_.size());
   vertices_.insert(vertices_.end(), vertices, vertices + vertexCount);
   for (int i = 0; i < indexCount; ++i) indices_.push_back(base + indices[i]);
+}
+
+Vertex* Renderer::Append(const Texture* texture, int vertexCount, const int* indices,
+                         int indexCount) {
+  if (!sdl_ || vertexCount <= 0 || indexCount <= 0) return nullptr;
+  if (texture != batchTexture_) {
+    Flush();
+    batchTexture_ = texture;
+  }
+  size_t base = vertices_.size();
+  vertices_.resize(base + size_t(vertexCount));
+  for (int i = 0; i < indexCount; ++i) indices_.push_back(int(base) + indices[i]);
+  return vertices_.data() + base;
 }
 
 void Renderer::DrawQuad(const Texture* texture, const float* xy, float u0, float v0, float u1,

@@ -35,6 +35,9 @@ class Renderer {
   void Attach(SDL_Renderer* renderer);
   void Detach();
   SDL_Renderer* sdl() const { return sdl_; }
+  // Changes with every Attach and Detach; textures made under another
+  // generation belong to a renderer that is gone.
+  uint32_t generation() const { return generation_; }
   // Output size in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
@@ -43,6 +46,9 @@ class Renderer {
   // Adds triangles; texture null draws vertex colours only.
   void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
                      const int* indices, int indexCount);
+  // Reserves vertexCount vertices (filled by the caller through the returned
+  // pointer, valid until the next call) and adds the indices, relative to them.
+  Vertex* Append(const Texture* texture, int vertexCount, const int* indices, int indexCount);
   // Adds a quad given its corners in order: bottom-left, top-left, top-right, bottom-right
   // (screen y grows downwards, so "bottom" is the larger y) and a uv rectangle.
   void DrawQuad(const Texture* texture, const float* xy8, float u0, float v0, float u1, float v1,
@@ -61,6 +67,7 @@ class Renderer {
 
  private:
   SDL_Renderer* sdl_ = nullptr;
+  uint32_t generation_ = 1;
   int width_ = 0, height_ = 0;
   const Texture* batchTexture_ = nullptr;
   bool clipOn_ = false;

@@ -274,13 +274,18 @@ SpriteRasterizer SpriteAtlas::Rasterize(const SpriteDefinition& def, float scale
 }
 
 void SpriteAtlas::Clear() {
-  sprites_.clear();
+  for (auto& [n, sp] : sprites_) sp.texture = sp.greyTexture = nullptr;
   pages_.clear();
   missingLogged_.clear();
 }
 
 std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) {
-  Clear();
+  // Sprites keep their addresses across reloads: images hold pointers to them.
+  std::vector<std::unique_ptr<Texture>> oldPages = std::move(pages_);
+  pages_.clear();
+  for (auto& [n, sp] : sprites_) sp.texture = sp.greyTexture = nullptr;
+  std::unordered_map<std::string, bool> seen;
+  missingLogged_.clear();
   scale_ = scale;
   std::vector<std::string> errors;
   std::vector<SpriteDefinition> defs;
@@ -313,24 +318,32 @@ std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) 
     if (!raster || pageSprites.empty()) return;
     int used = std::max(1, shelfY + shelfH);
     auto tex = Texture::FromPixels(page.data(), kPageSize, used);
+    for (size_t i = 0; i < size_t(kPageSize) * used * 4; i += 4) {
+      int l = (page[i] * 77 + page[i + 1] * 150 + page[i + 2] * 29) >> 8;
+      page[i] = page[i + 1] = page[i + 2] = uint8_t(l);
+    }
+    auto grey = Texture::FromPixels(page.data(), kPageSize, used);
     for (auto& n : pageSprites) {
       Sprite& sp = sprites_[n];
       sp.texture = tex.get();
+      sp.greyTexture = grey.get();
       sp.v0 = sp.v0 * kPageSize / float(used);
       sp.v1 = sp.v1 * kPageSize / float(used);
     }
     pages_.push_back(std::move(tex));
+    pages_.push_back(std::move(grey));
     pageSprites.clear();
   };
   if (raster) page.assign(size_t(kPageSize) * kPageSize * 4, 0);
   for (size_t idx : order) {
     const SpriteDefinition& d = defs[idx];
-    if (sprites_.count(d.name)) {
+    if (seen[d.name]) {
       std::string e = "sprite \"" + d.name + "\" defined twice";
       Debug::LogError(e);
       errors.push_back(e);
       continue;
     }
+    seen[d.name] = true;
     Sprite sp;
     sp.name = d.name;
     sp.width = d.width;

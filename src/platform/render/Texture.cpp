@@ -19,7 +19,7 @@ std::unique_ptr<Texture> Texture::FromPixels(const uint8_t* rgba, int width, int
   SDL_UpdateTexture(t, nullptr, rgba, width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  return std::unique_ptr<Texture>(new Texture(t, width, height));
+  return std::unique_ptr<Texture>(new Texture(t, width, height, Renderer::Get().generation()));
 }
 
 std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
@@ -44,8 +44,9 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 }
 
 Texture::~Texture() {
-  // Textures must go before their renderer; one released after it is a no-op.
-  if (texture_ && Renderer::Get().sdl()) SDL_DestroyTexture(texture_);
+  // A texture whose renderer is gone was freed with it.
+  if (texture_ && Renderer::Get().sdl() && Renderer::Get().generation() == generation_)
+    SDL_DestroyTexture(texture_);
 }
 
 void Texture::SetLinear(bool linear) {

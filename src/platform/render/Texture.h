@@ -25,8 +25,10 @@ class Texture {
   void SetLinear(bool linear);
 
  private:
-  Texture(SDL_Texture* t, int w, int h) : texture_(t), width_(w), height_(h) {}
+  Texture(SDL_Texture* t, int w, int h, uint32_t gen)
+      : texture_(t), width_(w), height_(h), generation_(gen) {}
   SDL_Texture* texture_ = nullptr;
+  uint32_t generation_ = 0;
   int width_ = 0, height_ = 0;
 };
 

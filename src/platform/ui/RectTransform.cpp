@@ -118,4 +118,96 @@ RectTransform* RectTransform::root() {
   return t;
 }
 
+// ---- Geometry ----
+
+namespace {
+Rect ParentRect(const RectTransform* t) { return t->parent() ? t->parent()->rect() : Rect(); }
+}  // namespace
+
+Rect RectTransform::RectIn(const Rect& pr) const {
+  Vector2 size = Vector2::Scale(pr.size(), anchorMax_ - anchorMin_) + sizeDelta_;
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Rect RectTransform::rect() const { return RectIn(ParentRect(this)); }
+
+static Vector2 AnchorReference(const RectTransform& t, const Rect& pr) {
+  Vector2 a = t.anchorMin() + Vector2::Scale(t.anchorMax() - t.anchorMin(), t.pivot());
+  return pr.min() + Vector2::Scale(pr.size(), a);
+}
+
+Vector2 RectTransform::localPosition() const {
+  return AnchorReference(*this, ParentRect(this)) + anchoredPosition_;
+}
+
+void RectTransform::SetLocalPosition(Vector2 p) {
+  SetAnchoredPosition(p - AnchorReference(*this, ParentRect(this)));
+}
+
+Affine2D RectTransform::LocalMatrixIn(const Rect& pr) const {
+  return Affine2D::TRS(AnchorReference(*this, pr) + anchoredPosition_, localRotation_, localScale_);
+}
+
+Affine2D RectTransform::localToWorldMatrix() const {
+  Affine2D m = LocalMatrixIn(ParentRect(this));
+  for (const RectTransform* p = parent_; p; p = p->parent_) m = p->LocalMatrixIn(ParentRect(p)) * m;
+  return m;
+}
+
+Vector2 RectTransform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition()) : localPosition();
+}
+
+void RectTransform::SetPosition(Vector2 world) {
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
+}
+
+Vector2 RectTransform::lossyScale() const {
+  Vector2 s = localScale_;
+  for (const RectTransform* p = parent_; p; p = p->parent_) s = Vector2::Scale(s, p->localScale_);
+  return s;
+}
+
+void RectTransform::GetLocalCorners(Vector2 out[4]) const {
+  Rect r = rect();
+  out[0] = {r.xMin(), r.yMin()};
+  out[1] = {r.xMin(), r.yMax()};
+  out[2] = {r.xMax(), r.yMax()};
+  out[3] = {r.xMax(), r.yMin()};
+}
+
+void RectTransform::GetWorldCorners(Vector2 out[4]) const {
+  GetLocalCorners(out);
+  Affine2D m = localToWorldMatrix();
+  for (int i = 0; i < 4; ++i) out[i] = m.Apply(out[i]);
+}
+
+Vector2 RectTransform::offsetMin() const {
+  return anchoredPosition_ - Vector2::Scale(sizeDelta_, pivot_);
+}
+
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition_ + Vector2::Scale(sizeDelta_, Vector2::one() - pivot_);
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  Vector2 off = v - offsetMin();
+  SetSizeDelta(sizeDelta_ - off);
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(off, Vector2::one() - pivot_));
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  Vector2 off = v - offsetMax();
+  SetSizeDelta(sizeDelta_ + off);
+  SetAnchoredPosition(anchoredPosition_ + Vector2::Scale(off, pivot_));
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
+  Vector2 ps = ParentRect(this).size();
+  Vector2 sd = sizeDelta_;
+  if (axis == Axis::Horizontal) sd.x = size - ps.x * (anchorMax_.x - anchorMin_.x);
+  else sd.y = size - ps.y * (anchorMax_.y - anchorMin_.y);
+  SetSizeDelta(sd);
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Vector2.h"
+#include "platform/ui/Rect.h"
 
 namespace engine {
 
@@ -58,8 +59,41 @@ class RectTransform : public Component {
   RectTransform* root();
 
   // ---- Geometry ----
-  // The UI toolkit adds rectangle, world corners and screen-point
-  // conversions here.
+  // Local space is in layout units with y up and the pivot at the origin.
+  // The root canvas maps its units to world space: for screen-space canvases
+  // that is window pixels with y up (origin bottom-left). Screen points, as
+  // Input reports them, are window pixels with y down; RectTransformUtility
+  // converts between the two.
+
+  // This rectangle in its own local space (x, y = -pivot * size).
+  Rect rect() const;
+  // The rectangle given the parent's rectangle (what rect() uses).
+  Rect RectIn(const Rect& parentRect) const;
+  // Pivot position in the parent's local space.
+  Vector2 localPosition() const;
+  void SetLocalPosition(Vector2 p);
+  // Pivot position in world space.
+  Vector2 position() const;
+  void SetPosition(Vector2 world);
+  Vector2 lossyScale() const;
+  // Maps local points to the parent's local space, given the parent's rectangle.
+  Affine2D LocalMatrixIn(const Rect& parentRect) const;
+  Affine2D localToWorldMatrix() const;
+  Affine2D worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+  Vector2 TransformPoint(Vector2 local) const { return localToWorldMatrix().Apply(local); }
+  Vector2 InverseTransformPoint(Vector2 world) const { return worldToLocalMatrix().Apply(world); }
+  // Corners in the order bottom-left, top-left, top-right, bottom-right.
+  void GetLocalCorners(Vector2 out[4]) const;
+  void GetWorldCorners(Vector2 out[4]) const;
+  // Edges relative to the anchors (lower-left and upper-right corner offsets).
+  Vector2 offsetMin() const;
+  Vector2 offsetMax() const;
+  void SetOffsetMin(Vector2 v);
+  void SetOffsetMax(Vector2 v);
+  enum class Axis { Horizontal, Vertical };
+  void SetSizeWithCurrentAnchors(Axis axis, float size);
+  // Current size (rect().size()).
+  Vector2 size() const { return rect().size(); }
 
  private:
   friend class GameObject;
