@@ -10,28 +10,28 @@
 namespace engine {
 namespace {
 
-Scene*& CurrentSlot() {
-  static Scene* current = nullptr;
-  return current;
+// Live scenes, the current one last. A scene leaves the list wherever it is
+// when it goes, so destroying scenes out of order never leaves a dangling
+// current scene.
+std::vector<Scene*>& Live() {
+  static auto* live = new std::vector<Scene*>();
+  return *live;
 }
 
 }  // namespace
 
-Scene::Scene() {
-  previous_ = CurrentSlot();
-  CurrentSlot() = this;
-}
+Scene::Scene() { Live().push_back(this); }
 
 Scene::~Scene() {
   Clear();
-  if (CurrentSlot() == this) CurrentSlot() = previous_;
+  std::erase(Live(), this);
 }
 
 Scene& Scene::Current() {
   // The default scene is never deleted: objects may still be torn down by
   // static destructors of other services.
-  if (!CurrentSlot()) new Scene();
-  return *CurrentSlot();
+  if (Live().empty()) new Scene();
+  return *Live().back();
 }
 
 void Scene::Call(Component* c, void (Component::*fn)(), const char* what) {

@@ -12,10 +12,10 @@ class GameObject;
 class Object;
 class RectTransform;
 
-// Owns every game object and runs the per-object phases of a frame. One
-// scene is current at a time: the application's, or one a test makes (a
-// Scene on the stack becomes current and, when it goes, tears its objects
-// down and hands back to the previous one).
+// Owns every game object and runs the per-object phases of a frame. The
+// current scene is the newest one alive: one a test makes, else the default
+// scene the application runs. A Scene that goes tears its objects down and
+// leaves the list, in whatever order scenes go.
 class Scene {
  public:
   Scene();
@@ -73,7 +73,6 @@ class Scene {
     double time;
   };
   std::vector<DelayedDestroy> delayed_;
-  Scene* previous_ = nullptr;
 };
 
 }  // namespace engine

@@ -191,3 +191,20 @@ TEST_F(GameObjectTest, VectorFieldsTakeArrayOrObject) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Scene, CurrentIsTheNewestLiveSceneWhateverOrderTheyGo) {
+  auto a = std::make_unique<engine::Scene>();
+  auto b = std::make_unique<engine::Scene>();
+  EXPECT_EQ(&engine::Scene::Current(), b.get());
+  a.reset();  // out of order
+  EXPECT_EQ(&engine::Scene::Current(), b.get());
+  b.reset();
+  // Back to the default scene, which is alive and usable.
+  auto go = engine::GameObject::Create("in default");
+  EXPECT_EQ(engine::GameObject::Find("in default"), go.get());
+  engine::DestroyImmediate(go);
+}
+
+}  // namespace

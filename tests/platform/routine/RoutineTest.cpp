@@ -123,6 +123,7 @@ TEST_F(RoutineTest, StoppedWithTheirComponent) {
        }) {
     SCOPED_TRACE(c.name);
     Host* h = MakeHost();
+    Ref<Host> ref = h;
     int destroyed = 0;
     int resumed = 0;
     h->StartCoroutine([](int* destroyed, int* resumed) -> Routine {
@@ -138,7 +139,7 @@ TEST_F(RoutineTest, StoppedWithTheirComponent) {
     EXPECT_EQ(destroyed, 1);  // the frame and its locals went at once
     FrameLoop::Run(3);
     EXPECT_EQ(resumed, 2);
-    if (h->alive() && h->gameObject()->activeSelf()) {
+    if (ref && ref->gameObject()->activeSelf()) {
       h->SetEnabled(true);  // re-enabling does not bring it back
       FrameLoop::Run(2);
       EXPECT_EQ(resumed, 2);
