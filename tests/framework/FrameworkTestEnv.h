@@ -25,9 +25,9 @@ namespace testenv {
 class LogCapture {
  public:
   LogCapture() {
-    id_ = engine::Debug::AddLogListener([this](engine::LogLevel level, std::string_view text) {
-      lines.emplace_back(text);
-      levels.push_back(level);
+    id_ = engine::Debug::AddLogListener([this](const engine::LogEntry& entry) {
+      lines.emplace_back(entry.text);
+      levels.push_back(entry.level);
     });
   }
   ~LogCapture() { engine::Debug::RemoveLogListener(id_); }
@@ -59,6 +59,7 @@ class FrameworkTest : public ::testing::Test {
     std::filesystem::create_directories(stateDir_);
     engine::Paths::SetDataDir(TEST_DATA_DIR);
     engine::Paths::SetStateDir(stateDir_.string());
+    engine::Debug::SetLogEnabled(true);
     engine::PlayerPrefs::Close();
     engine::PlayerPrefs::DeleteAll();
     engine::Settings::ClearOverrides();

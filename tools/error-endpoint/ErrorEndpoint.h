@@ -4,6 +4,7 @@
 // the frame around the report text and keeps what arrived.
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ class ErrorEndpoint {
     else
       server_ = std::make_unique<httplib::Server>();
     tls_ = !certPath.empty();
+    // One request per connection, so stopping never waits on an idle keep-alive.
+    server_->set_keep_alive_max_count(1);
     server_->Post("/MusicError", [this](const httplib::Request& req, httplib::Response& res) {
       std::lock_guard<std::mutex> lock(mutex_);
       received_.push_back({req.body, Unframe(req.body)});
@@ -46,7 +49,10 @@ class ErrorEndpoint {
                      : server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
     thread_ = std::thread([this] { server_->listen_after_bind(); });
-    return true;
+    // Stop() before the loop runs would be lost: wait until it is serving.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_->is_running() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    return server_->is_running();
   }
   void Stop() {
     if (thread_.joinable()) {

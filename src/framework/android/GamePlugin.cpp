@@ -7,6 +7,7 @@
 #include "framework/config/GameConfigHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/SystemInfo.h"
 
 namespace framework {
 
@@ -106,8 +107,7 @@ void GamePlugin::showUpdatePrompt(bool force, const std::string& title, const st
 std::string GamePlugin::SystemLanguage() { return DesktopPlugins::Locale(); }
 
 std::string GamePlugin::PackageIdentifier() {
-  const auto& id = AppConfig::Instance().applicationID;
-  return id && !id->empty() ? *id : "com.hexmerge.game";
+  return engine::SystemInfo::identifier();
 }
 
 void GamePlugin::RequestQuit() {

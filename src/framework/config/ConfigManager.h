@@ -24,6 +24,8 @@ class ConfigManager : public ConfigLoader {
     static ConfigManager instance;
     return instance;
   }
+  // Tests make loaders of their own; the app uses Instance().
+  ConfigManager() = default;
 
   // Runs the load on host: onConfigLoaded with the first copy (remote or
   // built-in), onRemoteConfigLoaded once the remote copy is in.

@@ -31,19 +31,8 @@ struct GameConfigGroup {
   const T* GetConfigByLabel(const std::string& label) const {
     return GetConfigByLabel(label, engine::Random::Default());
   }
-};
 
-template <class T>
-void EngineJsonWrite(engine::json& j, const GameConfigGroup<T>& v) {
-  engine::json_detail::WriteField(j, "configs", v.configs);
-  engine::json_detail::WriteField(j, "enableConfigLoader", v.enableConfigLoader);
-  engine::json_detail::WriteField(j, "configLoaderTimeout", v.configLoaderTimeout);
-}
-template <class T>
-void EngineJsonRead(const engine::json& j, GameConfigGroup<T>& v, const engine::json_detail::Path& path) {
-  engine::json_detail::ReadField(j, "configs", v.configs, path);
-  engine::json_detail::ReadField(j, "enableConfigLoader", v.enableConfigLoader, path);
-  engine::json_detail::ReadField(j, "configLoaderTimeout", v.configLoaderTimeout, path);
-}
+  JSON_FIELDS_IN_CLASS(GameConfigGroup, void, configs, enableConfigLoader, configLoaderTimeout)
+};
 
 }  // namespace framework

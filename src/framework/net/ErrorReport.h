@@ -2,7 +2,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <thread>
 
 namespace framework {
 
@@ -35,7 +34,7 @@ class ErrorReport {
   static const std::string& userInfo();
 
  private:
-  static void OnLog(int level, std::string_view text);
+  static void OnLog(std::string_view text, std::string_view stackTrace);
 };
 
 }  // namespace framework

@@ -269,7 +269,7 @@ bool g_logState = true;
 
 void GameUtils::DebugLogState(bool state) {
   g_logState = state;
-  engine::Debug::SetStderrEnabled(state);
+  engine::Debug::SetLogEnabled(state);
 }
 
 bool GameUtils::LogState() { return g_logState; }

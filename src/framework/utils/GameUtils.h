@@ -94,7 +94,7 @@ class GameUtils {
   static int WeightRandom(const std::vector<int>& weights);
   static int WeightRandom(const std::vector<int>& weights, engine::Random& random);
 
-  // Switches the console log output on or off (app.log keeps every line).
+  // Switches the engine's log output on or off.
   static void DebugLogState(bool state);
   static bool LogState();
   static int screenBoundsWidth();
