@@ -20,6 +20,8 @@ class ConfigHost {
   enum class Mode { Serve, Fail, Empty, Hang, Bad };
 
   ConfigHost() {
+    // One request per connection, so stopping never waits on an idle keep-alive.
+    server_.set_keep_alive_max_count(1);
     server_.Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
   }
   ~ConfigHost() { Stop(); }
@@ -32,7 +34,10 @@ class ConfigHost {
                      : server_.bind_to_any_port("127.0.0.1");
     if (port_ <= 0) return false;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
-    return true;
+    // Stop() before the loop runs would be lost: wait until it is serving.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!server_.is_running() && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+    return server_.is_running();
   }
 
   void Stop() {
