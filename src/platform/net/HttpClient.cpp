@@ -320,9 +320,13 @@ bool HttpClient::DeliverAll(std::chrono::milliseconds limit) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     if (left.count() < 0 || !WaitUntilIdle(left)) return false;
-    MainThreadQueue::Drain();
+    // A callback run by this drain may start a request that finishes before
+    // the check below; only a drain that ran nothing, with nothing in flight,
+    // means every answer has been delivered.
+    size_t ran = MainThreadQueue::Drain();
     std::lock_guard<std::mutex> lock(shared_->mutex);
-    if (shared_->inFlight == 0 || shared_->stopping) return true;
+    if (shared_->stopping) return true;
+    if (shared_->inFlight == 0 && ran == 0) return true;
   }
 }
 
