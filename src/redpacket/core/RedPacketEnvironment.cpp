@@ -6,6 +6,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SystemInfo.h"
+#include "framework/android/DeviceUtils.h"
+#include "framework/android/GamePlugin.h"
+#include "framework/config/AppConfig.h"
 #include "platform/json/Json.h"
 #include "redpacket/core/RedPacketNetworkManager.h"
 
@@ -17,23 +21,36 @@ std::string& SignKeyValue() {
   return key;
 }
 
+// A plugin answer, or empty text when the plugin refuses (as on a phone without it).
+std::string Safe(const std::function<std::string()>& query) {
+  try {
+    return query();
+  } catch (const std::exception& e) {
+    engine::Debug::LogWarning(std::string("[RedPacket] device query failed: ") + e.what());
+    return {};
+  }
+}
+
 RedPacketEnvironment Defaults() {
   RedPacketEnvironment e;
   e.currentTimeMillis = [] { return engine::Clock::Current().NowMs(); };
-  e.signKey = [] { return SignKeyValue(); };
-  e.channelId = [] { return std::string("default"); };
-  e.appVersion = [] { return std::string("1.0.0"); };
-  e.applicationId = [] { return std::string("com.hexmerge.game"); };
-  e.imei = [] { return std::string(); };
-  e.oaid = [] { return std::string(); };
-  e.androidId = [] { return std::string(); };
-  e.deviceIdfa = [] { return std::string(); };
-  e.deviceModel = [] { return std::string("desktop"); };
-  e.deviceName = [] { return std::string("desktop"); };
-  e.osVersion = [] { return std::string("Linux"); };
-  e.engineDeviceId = [] { return std::string(); };
-  e.systemLanguageChinese = [] { return true; };
-  e.debugLogging = [] { return false; };
+  e.signKey = [] {
+    const std::string& loaded = SignKeyValue();
+    return loaded.empty() ? framework::AppConfig::Instance().quviMd5Key : loaded;
+  };
+  e.channelId = [] { return Safe([] { return framework::AppConfig::Instance().GetChannelID(); }); };
+  e.appVersion = [] { return engine::SystemInfo::version(); };
+  e.applicationId = [] { return Safe([] { return framework::GamePlugin::PackageIdentifier(); }); };
+  e.imei = [] { return Safe([] { return framework::GamePlugin::GetIMEI(); }); };
+  e.oaid = [] { return Safe([] { return framework::GamePlugin::GetOAID(); }); };
+  e.androidId = [] { return Safe([] { return framework::GamePlugin::GetAndroidID(); }); };
+  e.deviceIdfa = [] { return Safe([] { return framework::DeviceUtils::getDeviceIdfa(); }); };
+  e.deviceModel = [] { return engine::SystemInfo::deviceModel(); };
+  e.deviceName = [] { return engine::SystemInfo::deviceName(); };
+  e.osVersion = [] { return engine::SystemInfo::operatingSystem(); };
+  e.engineDeviceId = [] { return engine::SystemInfo::deviceUniqueIdentifier(); };
+  e.systemLanguageChinese = [] { return framework::AppConfig::lang() == "cn"; };
+  e.debugLogging = [] { return framework::AppConfig::Instance().debug; };
   return e;
 }
 

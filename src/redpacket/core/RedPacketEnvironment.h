@@ -6,8 +6,9 @@
 namespace quvi::cashRedPacket {
 
 // What the red-packet core reads from the layers below it: the clock, the
-// application configuration, the device and the plugin bridge. Each entry has a
-// desktop default and can be replaced (by the start-up code or by a test).
+// application configuration, the device and the plugin bridge. Each entry
+// defaults to the engine's and framework's answer and can be replaced (by a
+// test, or a desktop run posing as a device).
 struct RedPacketEnvironment {
   // Milliseconds since 1970-01-01 UTC.
   std::function<int64_t()> currentTimeMillis;
@@ -34,9 +35,12 @@ struct RedPacketEnvironment {
   // Back to the desktop defaults.
   static void Reset();
 
-  // Reads the transport key and the signing key from the settings files under
-  // `dataDir` ("Configs/RedPacketSettings.json", "Configs/AppConfig.json").
-  // Returns false, with a log line, when either is missing.
+  // Reads the transport key and the signing key: the settings
+  // "redpacket.transportKey" / "redpacket.signKey" when set, else the files
+  // under `dataDir` ("Configs/RedPacketSettings.json", the application
+  // configuration's "quviMd5Key"). Returns false, with a log line, when
+  // either is missing. Without it the signing key is the loaded application
+  // configuration's.
   static bool LoadKeys(const std::string& dataDir);
 };
 
