@@ -1,6 +1,7 @@
 #include "redpacket/core/RedPacketHubHooks.h"
 
 #include "platform/core/Log.h"
+#include "platform/tween/DOTween.h"
 #include "redpacket/core/ReplyDispatcher.h"
 
 namespace quvi::cashRedPacket {
@@ -13,6 +14,8 @@ RedPacketHubHooks Defaults() {
   h.isLoginSuccess = [] { return true; };
   h.sendLoginMsg = [] { Skipped("SendLoginMsg"); };
   h.sendInitModelMsg = [] { Skipped("SendInitModelMsg"); };
+  h.needWeChatLogin = [] { return false; };
+  h.weChatLoginFail = [] { Skipped("WeChatLoginFail"); };
   h.addMessageEvent = [](const std::string& type, ReplyHandler handler, bool canMulti) {
     ReplyDispatcher::Instance().AddMessageEvent(type, std::move(handler), canMulti);
   };
@@ -37,7 +40,9 @@ RedPacketHubHooks Defaults() {
   h.isWindowOpen = [](const std::string&) { return false; };
   h.run = [](const std::string& action, const std::any&) { Skipped(action); };
   h.trackEvent = [](const std::string&, const std::map<std::string, std::string>&) {};
-  h.delayUnscaled = [](float, std::function<void()> action) { action(); };
+  h.delayUnscaled = [](float seconds, std::function<void()> action) {
+    engine::DOTween::DelayedCall(seconds, std::move(action), /*ignoreTimeScale=*/true);
+  };
   return h;
 }
 

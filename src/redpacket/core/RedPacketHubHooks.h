@@ -21,6 +21,9 @@ struct RedPacketHubHooks {
   std::function<bool()> isLoginSuccess;
   std::function<void()> sendLoginMsg;
   std::function<void()> sendInitModelMsg;
+  // A forced WeChat login is pending (no player id yet), and the listener's answer to its failure.
+  std::function<bool()> needWeChatLogin;
+  std::function<void()> weChatLoginFail;
   // Reply handlers by reply-class name (defaults to the shared ReplyDispatcher).
   std::function<void(const std::string& replyType, ReplyHandler handler, bool canMulti)> addMessageEvent;
 
@@ -64,7 +67,7 @@ struct RedPacketHubHooks {
 
   // Analytics event with text parameters.
   std::function<void(const std::string& name, const std::map<std::string, std::string>& params)> trackEvent;
-  // Runs `action` after `seconds` of unscaled time (0: on the next frame).
+  // Runs `action` after `seconds` of unscaled time (a delayed call of the frame loop).
   std::function<void(float seconds, std::function<void()> action)> delayUnscaled;
 
   static RedPacketHubHooks& Instance();

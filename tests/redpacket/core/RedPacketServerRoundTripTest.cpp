@@ -12,6 +12,7 @@
 #include "redpacket/core/CGGamePass.h"
 #include "redpacket/core/CGInitModel.h"
 #include "redpacket/core/CGWechatCash.h"
+#include "redpacket/core/RedPacketNetworkErrorHandler.h"
 
 namespace {
 
@@ -200,6 +201,50 @@ TEST_F(RoundTrip, SingleFlightWithdrawalSentTwiceGoesOutOnceUntilItsReply) {
   rp::CGWechatCash::SendStaticMsg(2, nullptr);
   Pump();
   EXPECT_EQ(server_->SeenCount(), before + 2);
+}
+
+// The settings' network-error handler: the tip, then for the login family
+// the same request again after 1 s (or the WeChat-login failure).
+TEST_F(RoundTrip, FailedLoginMessageIsTippedAndSentAgainAfterOneSecond) {
+  std::vector<std::string> tips;
+  std::vector<std::pair<float, std::function<void()>>> delayed;
+  int weChatFailures = 0;
+  bool needWeChat = false;
+  rp::RedPacketHubHooks& hooks = rp::RedPacketHubHooks::Instance();
+  hooks.showTip = [&](const std::string& text) { tips.push_back(text); };
+  hooks.delayUnscaled = [&](float s, std::function<void()> action) { delayed.emplace_back(s, std::move(action)); };
+  hooks.needWeChatLogin = [&] { return needWeChat; };
+  hooks.weChatLoginFail = [&] { ++weChatFailures; };
+  rp::RedPacketNetworkErrorHandler::Install();
+
+  server_->AddFault({rpserver::FaultKind::Status500, "register", 1});
+  std::string letter;
+  auto reg = std::make_shared<rp::CGRegister>();
+  reg->SendMessage(5000).OnReply<rp::GCRegister>([&](rp::GCRegister& r) { letter = r.userType; });
+  Pump();
+  EXPECT_EQ(tips, (std::vector<std::string>{"网络连接失败!"}));
+  ASSERT_EQ(delayed.size(), 1u);
+  EXPECT_EQ(delayed[0].first, 1.0f);
+  reg.reset();  // the retry keeps the request alive
+  delayed[0].second();
+  Pump();
+  EXPECT_EQ(letter, "B");
+
+  // Not a login message: the tip only.
+  server_->AddFault({rpserver::FaultKind::Status500, "gamepass", 1});
+  std::make_shared<rp::CGGamePass>(1, 1)->SendMessage(5000);
+  Pump();
+  EXPECT_EQ(tips.size(), 2u);
+  EXPECT_EQ(delayed.size(), 1u);
+
+  // A forced WeChat login pending: the listener hears of it, nothing is resent.
+  needWeChat = true;
+  server_->AddFault({rpserver::FaultKind::Status500, "register", 1});
+  std::make_shared<rp::CGRegister>()->SendMessage(5000);
+  Pump();
+  EXPECT_EQ(weChatFailures, 1);
+  EXPECT_EQ(delayed.size(), 1u);
+  rp::RedPacketNetworkErrorHandler::Uninstall();
 }
 
 TEST_F(RoundTrip, ServerRefusesABadSignatureAndTheRequestFails) {

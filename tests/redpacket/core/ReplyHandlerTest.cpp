@@ -38,6 +38,7 @@ class ReplyHandlers : public ::testing::Test {
       tracked[name] = p;
     };
     hooks.setNumberBadge = [this](const std::string& kind, int n) { badges[kind] = n; };
+    hooks.delayUnscaled = [](float, std::function<void()> action) { action(); };
     account = std::make_shared<rp::GCNewLogin>();
     rp::GCNewLogin::SetCurrent(account);
   }
