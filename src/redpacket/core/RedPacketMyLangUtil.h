@@ -13,6 +13,11 @@ class RedPacketMyLangUtil {
   // The same on bytes: equal to the unit form whenever text and key are ASCII,
   // as Base64 bodies and transport keys always are.
   static void ScrambleBytes(std::string& bytes, std::string_view key);
+
+  // The word the strategy-A texts put in place of "*", kept scrambled under
+  // paipaiKey (Decrypt(paipai, paipaiKey) gives it back).
+  static inline const std::u16string paipai = u"\u7ED3\u5370";
+  static constexpr std::u16string_view paipaiKey = u"quvi";
 };
 
 }  // namespace quvi::cashRedPacket

@@ -103,6 +103,11 @@ TEST_F(ProtocolCodec, ScramblingTwiceGivesBackTheText) {
   EXPECT_EQ(std::u16string(bytes.begin(), bytes.end()), units);
 }
 
+TEST_F(ProtocolCodec, StrategyAReplacementWordUnscramblesWithItsKey) {
+  EXPECT_EQ(rp::RedPacketMyLangUtil::Decrypt(rp::RedPacketMyLangUtil::paipai, rp::RedPacketMyLangUtil::paipaiKey),
+            u"红包");
+}
+
 TEST_F(ProtocolCodec, BodiesThatAreNotScrambledBase64DoNotDecode) {
   struct Case {
     const char* name;
