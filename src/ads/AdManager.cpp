@@ -14,6 +14,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ads {
 
@@ -434,7 +436,41 @@ void AdManager::hideBanner() {
   if (adAdapterInstance) Guarded("hideBanner", [&] { adAdapterInstance->hideBanner(); });
 }
 
+engine::Canvas* AdManager::GetCancas(engine::RectTransform* rect) {
+  for (engine::RectTransform* t = rect ? rect->parent() : nullptr; t; t = t->parent())
+    if (auto* canvas = t->gameObject()->GetComponent<engine::Canvas>()) return canvas;
+  return nullptr;
+}
+
+void AdManager::showNative(engine::RectTransform* rect, int bound, int style, const std::string& position,
+                           engine::Canvas* canvas) {
+  if (!rect) {
+    LogError("AdManager showNative: no slot rectangle");
+    return;
+  }
+  if (!canvas) canvas = GetCancas(rect);
+  NativePlacement p;
+  const float sh = float(AdEnvironment::Current().ScreenHeight());
+  if (canvas) {
+    // Screen pixels of the pivot (y down), turned into y counted up from the bottom.
+    engine::Vector2 screen = canvas->worldToScreen().Apply(rect->position());
+    p.screenX = screen.x;
+    p.screenY = sh - screen.y;
+    p.scaleFactor = canvas->scaleFactor();
+  } else {
+    LogError("AdManager showNative: the slot has no canvas above it");
+    p.screenX = rect->position().x;
+    p.screenY = sh - rect->position().y;
+  }
+  p.rectHeight = rect->size().y;
+  showNative(p, bound, style, position);
+  lastNativeRect = rect;
+  lastNativeCanvas = canvas;
+}
+
 void AdManager::showNative(const NativePlacement& p, int bound, int style, const std::string& position) {
+  lastNativeRect.Reset();
+  lastNativeCanvas.Reset();
   lastNative = p;
   _bound = bound;
   _style = style;
@@ -470,7 +506,10 @@ void AdManager::hideNative() {
 }
 
 void AdManager::showLastNative() {
-  if (lastNative) showNative(*lastNative, _bound, _style, _pos);
+  if (engine::RectTransform* rect = lastNativeRect.get())
+    showNative(rect, _bound, _style, _pos, lastNativeCanvas.get());
+  else if (lastNative)
+    showNative(*lastNative, _bound, _style, _pos);
 }
 
 // --- splash ---------------------------------------------------------------

@@ -13,6 +13,12 @@
 #include "ads/IAdapterFactory.h"
 #include "analytics/IAdShowingFlags.h"
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+}  // namespace engine
 
 namespace ads {
 
@@ -76,6 +82,12 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   // Native ad over a slot: the caller's slot fixes the vertical position, the
   // app-wide native slot the horizontal position and the size.
   void showNative(const NativePlacement& placement, int bound, int style, const std::string& position);
+  // The same over a window's slot rectangle; the canvas is found above the
+  // rectangle when not given.
+  void showNative(engine::RectTransform* rect, int bound, int style, const std::string& position,
+                  engine::Canvas* canvas = nullptr);
+  // The canvas of the first parent of the rectangle that has one; null when none.
+  static engine::Canvas* GetCancas(engine::RectTransform* rect);
   void hideNative();
   void showLastNative();
 
@@ -169,6 +181,8 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   std::optional<int64_t> lastShowSplashTime;  // wall-clock ms; none = never
   bool isShowingNative = false;
   std::optional<NativePlacement> lastNative;
+  engine::Ref<engine::RectTransform> lastNativeRect;
+  engine::Ref<engine::Canvas> lastNativeCanvas;
   int _bound = 0;
   int _style = 0;
   std::string _pos;

@@ -3,7 +3,16 @@
 #include <cmath>
 
 #include "ads/AdEnvironment.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/assets/Resources.h"
+#include "platform/core/ComponentRegistry.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
 
 namespace ads {
 
@@ -17,22 +26,93 @@ float ScreenH() { return float(AdEnvironment::Current().ScreenHeight()); }
 
 }  // namespace
 
+REGISTER_COMPONENT(NativeADSizeCalc);
+
+namespace {
+
+engine::Ref<NativeADSizeCalc>& InstanceSlot() {
+  static engine::Ref<NativeADSizeCalc> instance;
+  return instance;
+}
+
+// Answers with the built-in slot while the layout's object is missing.
+NativeADSizeCalc& Standalone() {
+  static NativeADSizeCalc standalone;
+  return standalone;
+}
+
+}  // namespace
+
+void NativeADSizeCalc::DescribeFields(engine::FieldTable<NativeADSizeCalc>& f) {
+  f.Field("_canvas", &NativeADSizeCalc::_canvas).Field("adRect", &NativeADSizeCalc::adRect);
+}
+
 NativeADSizeCalc& NativeADSizeCalc::Instance() {
-  static NativeADSizeCalc* instance = [] {
-    auto* calc = new NativeADSizeCalc();
-    return calc;
-  }();
-  return *instance;
+  if (NativeADSizeCalc* calc = InstanceSlot().get()) return *calc;
+  Init();
+  if (NativeADSizeCalc* calc = InstanceSlot().get()) return *calc;
+  return Standalone();
 }
 
 void NativeADSizeCalc::Init() {
-  NativeADSizeCalc& calc = Instance();
-  engine::Debug::Log(std::to_string(calc.GetNativeLeft()) + ":" + std::to_string(calc.GetNativeTop()));
+  if (InstanceSlot()) return;
+  if (auto* existing = engine::FindObjectOfType<NativeADSizeCalc>()) {
+    InstanceSlot() = existing;
+    return;
+  }
+  // The layout holds the canvas and the slot; the calculator joins them here, so
+  // the layout stays loadable by the engine alone.
+  auto layout = engine::Resources::LoadLayout(kLayout);
+  engine::Ref<engine::GameObject> object = layout ? engine::Instantiate(*layout, nullptr) : nullptr;
+  engine::RectTransform* slot = object ? object->transform()->Find("AdRect") : nullptr;
+  if (!object || !slot || !object->GetComponent<engine::Canvas>()) {
+    engine::Debug::LogError(std::string("native ad slot: layout ") + kLayout +
+                            " is missing or lacks its canvas or \"AdRect\"; using the built-in slot size");
+    if (object) engine::Destroy(object.get());
+    return;
+  }
+  NativeADSizeCalc* calc = object->GetComponent<NativeADSizeCalc>();
+  if (!calc) calc = object->AddComponent<NativeADSizeCalc>();
+  calc->adRect = slot;
+  InstanceSlot() = calc;
+}
+
+void NativeADSizeCalc::Awake() {
+  gameObject()->SetTag(std::string(engine::GameObject::kPersistentTag));
+  if (!_canvas) _canvas = GetComponent<engine::Canvas>();
+  if (_canvas) {
+    if (engine::Camera* main = engine::Camera::main()) _canvas->worldCamera = main;
+    canvasScaler = _canvas->GetComponent<engine::CanvasScaler>();
+  }
+  if (canvasScaler)
+    canvasScaler->matchWidthOrHeight = MatchWidthOrHeight(engine::Screen::width(), engine::Screen::height());
+}
+
+void NativeADSizeCalc::Start() {
+  engine::Debug::Log(std::to_string(GetNativeLeft()) + ":" + std::to_string(GetNativeTop()));
+}
+
+void NativeADSizeCalc::SetNativeCamera(engine::Camera* camera) {
+  _camera = camera;
+  if (camera && _canvas) _canvas->worldCamera = camera;
 }
 
 NativeSlotGeometry NativeADSizeCalc::Geometry() const {
   if (source_) return source_();
-  return DefaultGeometry(AdEnvironment::Current().ScreenWidth(), AdEnvironment::Current().ScreenHeight());
+  const int sw = AdEnvironment::Current().ScreenWidth(), sh = AdEnvironment::Current().ScreenHeight();
+  engine::Canvas* canvas = _canvas.get();
+  engine::RectTransform* rect = adRect.get();
+  if (!canvas || !rect) return DefaultGeometry(sw, sh);
+  NativeSlotGeometry g;
+  engine::Vector2 size = rect->size();
+  g.slotWidth = size.x;
+  g.slotHeight = size.y;
+  g.scaleFactor = canvas->scaleFactor();
+  // Screen point of the slot's pivot, with y counted up from the bottom edge.
+  engine::Vector2 p = canvas->worldToScreen().Apply(rect->position());
+  g.screenX = p.x;
+  g.screenY = float(sh) - p.y;
+  return g;
 }
 
 float NativeADSizeCalc::MatchWidthOrHeight(int screenWidth, int screenHeight) {

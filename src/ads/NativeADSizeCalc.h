@@ -3,6 +3,18 @@
 #include <memory>
 #include <utility>
 
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class CanvasScaler;
+class RectTransform;
+template <class T>
+class FieldTable;
+}  // namespace engine
+
 namespace ads {
 
 // Where the app-wide native slot lies: its size in canvas units, the canvas
@@ -17,16 +29,33 @@ struct NativeSlotGeometry {
 };
 
 // The app-wide native-ad slot: an invisible rectangle on a canvas of its own
-// (layout "NativeADSizeCalc") whose pixel rectangle gives the horizontal
-// position and the size of every native ad.
-class NativeADSizeCalc {
+// (layout "Prefabs/NativeADSizeCalc", kept for the whole run) whose pixel
+// rectangle gives the horizontal position and the size of every native ad.
+class NativeADSizeCalc : public engine::Component {
  public:
-  // Supplies the slot's current geometry (the UI slot object, or a test).
+  static constexpr const char* kLayout = "Prefabs/NativeADSizeCalc";
+  // Replaces the slot's geometry (tests).
   using GeometrySource = std::function<NativeSlotGeometry()>;
 
+  NativeADSizeCalc() { wantsUpdate_ = false; }
+
+  // The slot object; made by Init when missing. Without its layout a slot of
+  // the built-in size stands in (logged).
   static NativeADSizeCalc& Instance();
   // Creates the slot object once, right after the first scene has loaded.
   static void Init();
+
+  // Set in the layout.
+  engine::Ref<engine::Canvas> _canvas;
+  engine::Ref<engine::RectTransform> adRect;
+  // Found on the canvas at creation; the camera given by SetNativeCamera.
+  engine::Ref<engine::CanvasScaler> canvasScaler;
+  engine::Ref<engine::Camera> _camera;
+
+  void Awake() override;
+  void Start() override;
+  void SetNativeCamera(engine::Camera* camera);
+  static void DescribeFields(engine::FieldTable<NativeADSizeCalc>& f);
 
   void SetGeometrySource(GeometrySource source) { source_ = std::move(source); }
   NativeSlotGeometry Geometry() const;

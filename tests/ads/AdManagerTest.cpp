@@ -377,3 +377,51 @@ TEST_F(AdManagerTest, SecondEndOfOneShowIsIgnoredAndAFailedSecondShowKeepsTheFir
 
 }  // namespace
 }  // namespace ads::test
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ads::test {
+namespace {
+
+TEST_F(AdManagerTest, NativeOverAWindowSlotTakesItsTopFromTheCanvas) {
+  env->screenWidth = 540;
+  env->screenHeight = 960;
+  engine::Screen::SetSize(540, 960);
+  Init();
+  NativeADSizeCalc::Instance().SetGeometrySource([] {
+    NativeSlotGeometry g;
+    g.slotWidth = 960;
+    g.slotHeight = 540;
+    g.scaleFactor = 0.5f;
+    g.screenX = 270;
+    g.screenY = 300;
+    return g;
+  });
+  engine::Ref<engine::GameObject> window = engine::GameObject::Create("LoseWindow");
+  window->AddComponent<engine::Canvas>();
+  window->AddComponent<engine::CanvasScaler>();
+  engine::Ref<engine::GameObject> slot = engine::GameObject::Create("NativeSlot", window.get());
+  slot->transform()->SetAnchoredPosition({0, -200});
+  slot->transform()->SetSizeDelta({600, 300});
+  engine::FrameLoop::Step();
+  ASSERT_EQ(AdManager::GetCancas(slot->transform()), window->GetComponent<engine::Canvas>());
+
+  // Scale 0.5: the slot's centre is 100 px below the screen's centre, 150 px tall,
+  // so its top edge is 505 px from the top; left 30, 480 x 270 from the app slot.
+  gw.showNative(slot->transform(), 0, 0, "LoseWindow");
+  EXPECT_EQ(net->calls.back(), "showNative 30 505 480 270");
+  slot->transform()->SetAnchoredPosition({0, 0});
+  engine::FrameLoop::Step();
+  gw.showLastNative();  // follows the slot where it is now
+  EXPECT_EQ(net->calls.back(), "showNative 30 405 480 270");
+  engine::DestroyImmediate(window.get());
+  NativeADSizeCalc::Instance().SetGeometrySource(nullptr);
+}
+
+}  // namespace
+}  // namespace ads::test

@@ -140,9 +140,6 @@ TEST(NativeADSizeCalc, CanvasMatchAndSizes) {
   EXPECT_EQ(calc.GetNativeLeft(901), 89);
   EXPECT_EQ(calc.GetNaiveWidth(10.f), 15);
   calc.SetGeometrySource(nullptr);
-  // The built-in slot on this screen: centred, 960 units wide at scale 1.
-  EXPECT_EQ(calc.GetNaiveWidth(), 960);
-  EXPECT_EQ(calc.GetNativeLeft(), 60);
   AdEnvironment::Install(nullptr);
 }
 
@@ -221,6 +218,48 @@ TEST_F(PuzzleADManagerTest, GatewayLivesOnOnePersistentObjectAndPreloadsOnItsFra
   int before = net->CountOf("preloadReward");
   engine::FrameLoop::Run(60 * 5);  // the default interval is 4 s
   EXPECT_EQ(net->CountOf("preloadReward"), before + 1);
+}
+
+}  // namespace
+}  // namespace ads::test
+
+#include "platform/core/Paths.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/RectTransform.h"
+
+namespace ads::test {
+namespace {
+
+TEST(NativeADSizeCalcLayout, SlotFromItsLayoutFollowsTheScreen) {
+  struct Case {
+    int w, h;
+    float match;
+    int width, height, left;
+  };
+  // 960x540 units: at 540x960 the canvas matches width (scale 0.5); at 1080x1350
+  // it matches height (scale 1350/1920).
+  for (Case c : {Case{540, 960, 0, 480, 270, 30}, Case{1080, 1350, 1, 675, 379, 203}}) {
+    auto env = std::make_shared<FakeAdEnvironment>();
+    env->screenWidth = c.w;
+    env->screenHeight = c.h;
+    AdEnvironment::Install(env);
+    engine::Screen::SetSize(c.w, c.h);
+    engine::Paths::SetDataDir(TEST_DATA_DIR);
+    NativeADSizeCalc::Init();
+    NativeADSizeCalc& calc = NativeADSizeCalc::Instance();
+    ASSERT_NE(calc.gameObject(), nullptr) << "the slot comes from its layout";
+    EXPECT_TRUE(calc.gameObject()->persistent());
+    ASSERT_TRUE(calc.adRect);
+    ASSERT_TRUE(calc.canvasScaler);
+    EXPECT_EQ(calc.canvasScaler->matchWidthOrHeight, c.match);
+    engine::FrameLoop::Step();
+    EXPECT_EQ(calc.GetNaiveWidth(), c.width) << c.w << "x" << c.h;
+    EXPECT_EQ(calc.GetNativeHeight(), c.height) << c.w << "x" << c.h;
+    EXPECT_EQ(calc.GetNativeLeft(), c.left) << c.w << "x" << c.h;
+    engine::DestroyImmediate(calc.gameObject());
+    AdEnvironment::Install(nullptr);
+  }
 }
 
 }  // namespace
