@@ -3,6 +3,8 @@
 #include <random>
 
 #include "analytics/TrackerComponents.h"
+#include "framework/config/AppConfig.h"
+#include "framework/config/GameConfigHelper.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -57,13 +59,17 @@ const bool kBoot = [] {
 
 AnalyticsRuntime::AnalyticsRuntime() {
   context_.stateDir = WithSlash(engine::Paths::StateDir());
-  context_.debugLogging = engine::Settings::GetBool("analytics.debugLog", false);
+  context_.debugLogging = engine::Settings::GetBool("analytics.debugLog", false) ||
+                          framework::AppConfig::Instance().debug;
   context_.collectorUrl = engine::Settings::Get("analytics.collectorUrl", "http://127.0.0.1:9/");
   vendors_ = std::make_unique<VendorAnalyticsLog>(context_.stateDir, context_.debugLogging);
   context_.prefs = &prefs_;
   context_.http = &http_;
   context_.clock = &clock_;
   context_.device = &device_;
+  context_.appConfig = &appConfig_;
+  context_.remoteConfig = &remote_;
+  context_.lineFiles = &lineFiles_;
   context_.evaluator = &evaluator_;
   context_.vendors = vendors_->Services();
   auto engine = std::make_shared<std::mt19937_64>(std::random_device{}());
@@ -71,6 +77,11 @@ AnalyticsRuntime::AnalyticsRuntime() {
 }
 
 AnalyticsRuntime::~AnalyticsRuntime() {
+  using framework::GameConfigHelper;
+  using framework::IGameConfig;
+  GameConfigHelper::onRemoteConfigLoadedEvent.RemoveEventHandler(
+      {this, &AnalyticsRuntime::OnRemoteConfigLoaded});
+  GameConfigHelper::onConfigLoadedEvent.RemoveEventHandler({this, &AnalyticsRuntime::OnConfigLoaded});
   if (current == this) current = nullptr;
   DataTrackingManager::Install(nullptr);
   RewardAdCloseHandler::Install(nullptr);
@@ -92,6 +103,19 @@ void AnalyticsRuntime::StartTrackers() {
   thinkingData_.DoSomething(&hub_);
   RewardAdCloseHandler::Install(&rewardHandler_);
   rewardHandler_.DoSomething();
+  if (!rewardHandler_.isInit()) return;
+  using framework::GameConfigHelper;
+  using framework::IGameConfig;
+  GameConfigHelper::SetonRemoteConfigLoadedEvent({this, &AnalyticsRuntime::OnRemoteConfigLoaded});
+  GameConfigHelper::SetonConfigLoadedEvent({this, &AnalyticsRuntime::OnConfigLoaded});
+}
+
+void AnalyticsRuntime::OnConfigLoaded(const framework::IGameConfig& config) {
+  rewardHandler_.Init(remote_.Keep(config));
+}
+
+void AnalyticsRuntime::OnRemoteConfigLoaded(const framework::IGameConfig& config) {
+  rewardHandler_.RemoteInit(remote_.Keep(config));
 }
 
 }  // namespace analytics

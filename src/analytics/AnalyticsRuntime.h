@@ -5,6 +5,7 @@
 #include "analytics/AnalyticsContext.h"
 #include "analytics/DataTrackingManager.h"
 #include "analytics/EngineServices.h"
+#include "analytics/FrameworkServices.h"
 #include "analytics/LuaExpressionEvaluator.h"
 #include "analytics/QuviDataTracker.h"
 #include "analytics/RewardAdCloseHandler.h"
@@ -35,10 +36,17 @@ class AnalyticsRuntime {
   static AnalyticsRuntime* Current();
 
  private:
+  // The configuration deliveries that the rewarded-video handler follows.
+  void OnConfigLoaded(const framework::IGameConfig& config);
+  void OnRemoteConfigLoaded(const framework::IGameConfig& config);
+
   EnginePreferenceStore prefs_;
   EngineHttpPoster http_;
   EngineAnalyticsClock clock_;
-  EngineDevicePlugin device_;
+  FrameworkDevicePlugin device_;
+  FrameworkAppConfig appConfig_;
+  FrameworkRemoteConfig remote_;
+  FrameworkLineFileStore lineFiles_;
   LuaExpressionEvaluator evaluator_;
   std::unique_ptr<VendorAnalyticsLog> vendors_;
   AnalyticsContext context_;

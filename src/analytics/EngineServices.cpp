@@ -1,9 +1,6 @@
 #include "analytics/EngineServices.h"
 
 #include "platform/core/Clock.h"
-#include "platform/core/Log.h"
-#include "platform/core/Screen.h"
-#include "platform/core/SystemInfo.h"
 #include "platform/core/Time.h"
 #include "platform/net/HttpClient.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -41,16 +38,5 @@ void EngineHttpPoster::Post(const std::string& url, const std::string& body, int
 
 int64_t EngineAnalyticsClock::CurrentTimeMillis() const { return engine::Clock::Current().NowMs(); }
 double EngineAnalyticsClock::EngineTime() const { return engine::Time::time(); }
-
-std::string EngineDevicePlugin::deviceModel() const { return engine::SystemInfo::deviceModel(); }
-std::string EngineDevicePlugin::operatingSystem() const { return engine::SystemInfo::operatingSystem(); }
-std::string EngineDevicePlugin::appVersion() const { return engine::SystemInfo::version(); }
-std::string EngineDevicePlugin::packageName() const { return engine::SystemInfo::identifier(); }
-std::string EngineDevicePlugin::getDeviceUDID() const {
-  return engine::SystemInfo::deviceUniqueIdentifier();
-}
-int EngineDevicePlugin::screenWidth() const { return engine::Screen::width(); }
-int EngineDevicePlugin::screenHeight() const { return engine::Screen::height(); }
-void EngineDevicePlugin::ShowTips(const std::string& text) { engine::Debug::Log("toast: " + text); }
 
 }  // namespace analytics

@@ -1,6 +1,5 @@
 #pragma once
 #include "analytics/IAnalyticsClock.h"
-#include "analytics/IDevicePlugin.h"
 #include "analytics/IHttpPoster.h"
 #include "analytics/IPreferenceStore.h"
 
@@ -31,25 +30,6 @@ class EngineAnalyticsClock : public IAnalyticsClock {
  public:
   int64_t CurrentTimeMillis() const override;
   double EngineTime() const override;
-};
-
-// Device facts from the engine (app identity, device model, screen size).
-// The Android ids come from the platform plugins; a desktop has none.
-class EngineDevicePlugin : public IDevicePlugin {
- public:
-  std::string deviceModel() const override;
-  std::string operatingSystem() const override;
-  std::string appVersion() const override;
-  std::string packageName() const override;
-  std::string getDeviceIdfa() const override { return GetAndroidID(); }
-  std::string getDeviceUDID() const override;
-  std::string GetAndroidID() const override { return ""; }
-  std::string GetIMEI() const override { return ""; }
-  std::string GetOAID() const override { return ""; }
-  std::string internetReachability() const override { return "ReachableViaLocalAreaNetwork"; }
-  int screenWidth() const override;
-  int screenHeight() const override;
-  void ShowTips(const std::string& text) override;
 };
 
 }  // namespace analytics
