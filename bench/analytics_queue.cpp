@@ -5,50 +5,22 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "analytics/AnalyticsContext.h"
 #include "analytics/DataTrackingManager.h"
 #include "analytics/IAnalyticsClock.h"
-#include "analytics/ILineFileStore.h"
+#include "analytics/FrameworkServices.h"
 #include "analytics/IRemoteTrackingConfig.h"
 #include "analytics/QuviDataTracker.h"
 #include "platform/core/Log.h"
-#include "platform/crypto/Base64.h"
+#include "platform/core/Paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace analytics;
-
-// The line format: UTF-8 JSON combined with the 10-digit key, Base64, "\n\n".
-class AppendingLineFiles : public ILineFileStore {
- public:
-  void Add(const std::string& path, const std::string& text) override {
-    std::string bytes = text;
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = char(bytes[i] ^ kKey[i % 10]);
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    out << engine::Base64::Encode(bytes) << "\n\n";
-  }
-  std::optional<std::vector<std::string>> ReadTextToArray(const std::string& path) override {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) {
-      if (line.empty()) continue;
-      auto bytes = engine::Base64::Decode(line);
-      if (!bytes) continue;
-      for (size_t i = 0; i < bytes->size(); ++i) (*bytes)[i] = char((*bytes)[i] ^ kKey[i % 10]);
-      out.push_back(std::move(*bytes));
-    }
-    return out;
-  }
-
- private:
-  static constexpr const char* kKey = "5820371946";
-};
 
 struct Remote : IRemoteTrackingConfig, IRemoteConfigSource {
   bool shouldOpenDataTracker() const override { return true; }
@@ -73,6 +45,7 @@ struct Clock : IAnalyticsClock {
 struct Bench {
   Bench() {
     engine::Debug::SetStderrEnabled(false);
+    engine::Paths::SetDataDir(TEST_DATA_DIR);  // the line-file key of the built-in configuration
     dir = fs::temp_directory_path() / ("bench-analytics-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     context.remoteConfig = &remote;
@@ -89,7 +62,7 @@ struct Bench {
   }
   fs::path dir;
   Remote remote;
-  AppendingLineFiles lines;
+  FrameworkLineFileStore lines;
   Clock clock;
   AnalyticsContext context;
   DataTrackingManager hub{context};
