@@ -19,6 +19,15 @@ void Safely(const char* what, F&& step) {
 
 }  // namespace
 
+void DataTrackingManagerComponent::Awake() {
+  RegisterMessage("NativeTrackEvent", [this](const std::string& json) {
+    Safely("NativeTrackEvent", [&] { hub_.NativeTrackEvent(json); });
+  });
+  RegisterMessage("IOSNativeTrackEvent", [this](const std::string& json) {
+    Safely("IOSNativeTrackEvent", [&] { hub_.IOSNativeTrackEvent(json); });
+  });
+}
+
 void DataTrackingManagerComponent::Start() { Safely("DataTrackingManager Start", [&] { hub_.Start(); }); }
 void DataTrackingManagerComponent::OnApplicationFocus(bool hasFocus) {
   Safely("DataTrackingManager focus", [&] { hub_.OnApplicationFocus(hasFocus); });

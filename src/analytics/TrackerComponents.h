@@ -7,10 +7,12 @@ class DataTrackingManager;
 class QuviDataTracker;
 
 // Carries the hub's engine moments: the enter event on its first frame, the
-// base events on focus changes and the end of TalkingData's tracking.
+// base events on focus changes and the end of TalkingData's tracking. It also
+// answers the native side's messages "NativeTrackEvent" and "IOSNativeTrackEvent".
 class DataTrackingManagerComponent : public engine::Component {
  public:
   explicit DataTrackingManagerComponent(DataTrackingManager& hub) : hub_(hub) {}
+  void Awake() override;
   void Start() override;
   void OnApplicationFocus(bool hasFocus) override;
   void OnDestroy() override;

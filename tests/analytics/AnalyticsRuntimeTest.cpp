@@ -45,11 +45,15 @@ TEST(AnalyticsRuntimeTest, BootPutsTheHubAndTrackersOnPersistentObjects) {
     EXPECT_NE(batchObject->GetComponent<QuviDataTrackerComponent>(), nullptr);
 
     engine::FrameLoop::Run(3);  // the hub's first frame sends "EnterGame"
+    // The native side reaches the hub by message.
+    EXPECT_TRUE(engine::SendMessage("DataTrackingManager", "NativeTrackEvent",
+                                    R"({"eventName":"Uparpu_Banner_Show","parameters":{"p":"1"}})"));
     scene.reset();               // the hub's object goes: TalkingData stops
   }
   EXPECT_EQ(AnalyticsRuntime::Current(), nullptr);
   std::string log = test::ReadFile(dir.str() + "vendor-analytics.log");
   EXPECT_NE(log.find(R"(TalkingData.OnEvent ["EnterGame","",{"ScreenWidth":)"), std::string::npos) << log;
+  EXPECT_NE(log.find(R"(TalkingData.OnEvent ["Uparpu_Banner_Show","",{"p":"1"}])"), std::string::npos) << log;
   EXPECT_NE(log.find("TalkingData.OnStop []"), std::string::npos) << log;
   engine::Paths::SetStateDir(previous);
 }
