@@ -1,11 +1,11 @@
 #include "ads/AdAdapterRegistry.h"
 
-#include <cctype>
 #include <map>
 
 #include "ads/AdEnvironment.h"
 #include "ads/DebugAdAdapter.h"
 #include "ads/SimulatedAdAdapter.h"
+#include "framework/utils/GameUtils.h"
 
 namespace ads {
 
@@ -22,9 +22,7 @@ std::map<std::string, AdAdapterRegistry::Factory>& Overrides() {
 }  // namespace
 
 std::string AdAdapterRegistry::ClassNameFor(const std::string& adID) {
-  std::string name = adID;
-  if (!name.empty()) name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
-  return name + "AdAdapter";
+  return framework::GameUtils::Capitialize(adID) + "AdAdapter";
 }
 
 std::unique_ptr<IAdAdapter> AdAdapterRegistry::Create(const std::string& className) {

@@ -11,6 +11,7 @@
 #include "ads/AdEnvironment.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/ReenterAd.h"
+#include "framework/config/DefaultGameConfig.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -53,37 +54,19 @@ void AddOne(const char* key) {
   env.SetInt(key, env.GetInt(key, 0) + 1);
 }
 
-// Minutes a splash must wait after the previous one (the default configuration's
-// re-enter time; the delivered configuration is not consulted).
-constexpr int kReenterAdMinutes = 3;
+// Minutes a splash must wait after the previous one: the re-enter time of a fresh
+// default configuration (the delivered configuration is not consulted).
+int ReenterAdMinutes() { return framework::DefaultGameConfig().getReenterAdTime(); }
 
 }  // namespace
 
-namespace {
-engine::Ref<AdManager>& AdManagerSlot() {
-  static engine::Ref<AdManager> slot;
-  return slot;
-}
-}  // namespace
+AdManager& AdManager::Instance() { return *framework::SingletonComponent<AdManager>::Instance(); }
 
-AdManager& AdManager::Instance() {
-  engine::Ref<AdManager>& slot = AdManagerSlot();
-  if (AdManager* current = slot.get()) return *current;
-  AdManager* manager = engine::FindObjectOfType<AdManager>();
-  if (!manager) {
-    Log("Create singleton object: AdManager");
-    engine::Ref<engine::GameObject> object = engine::GameObject::Create("AdManager");
-    object->SetTag(std::string(engine::GameObject::kPersistentTag));
-    manager = object->AddComponent<AdManager>();
-  }
-  slot = manager;
-  analytics::IAdShowingFlags::Install(manager);
-  return *manager;
-}
+void AdManager::OnCreatedValidly() { analytics::IAdShowingFlags::Install(this); }
 
 void AdManager::ResetInstanceForTest() {
-  if (AdManager* current = AdManagerSlot().get()) engine::DestroyImmediate(current->gameObject());
-  AdManagerSlot().Reset();
+  if (IsInstantiated()) engine::DestroyImmediate(framework::SingletonComponent<AdManager>::Instance()->gameObject());
+  ResetInstanceForTests();
 }
 
 void AdManager::Update() { Tick(engine::Time::deltaTime()); }
@@ -96,7 +79,7 @@ AdManager::~AdManager() {
 }
 
 const IAdGameConfig& AdManager::GameConfig() const {
-  static const IAdGameConfig defaults;
+  static const framework::DefaultGameConfig defaults;
   return gameConfig ? *gameConfig : defaults;
 }
 
@@ -516,7 +499,7 @@ void AdManager::showLastNative() {
 
 void AdManager::showSplash() {
   int64_t now = AdEnvironment::Current().NowMillis();
-  if (lastShowSplashTime && now - *lastShowSplashTime < int64_t(kReenterAdMinutes) * 60 * 1000) return;
+  if (lastShowSplashTime && now - *lastShowSplashTime < int64_t(ReenterAdMinutes()) * 60 * 1000) return;
   lastShowSplashTime = now;
   isFirstShowSplash = true;
   if (adAdapterInstance) Guarded("showSplash", [&] { adAdapterInstance->showSplash(); });

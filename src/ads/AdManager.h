@@ -12,6 +12,7 @@
 #include "ads/IAdGameConfig.h"
 #include "ads/IAdapterFactory.h"
 #include "analytics/IAdShowingFlags.h"
+#include "framework/singleton/SingletonComponent.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -37,7 +38,7 @@ struct NativePlacement {
 // networks and adds what every caller shares: preload timers, the close chain
 // after the caller's own callbacks, show counters, readiness events, the native
 // slot and the splash ad.
-class AdManager : public engine::Component, public analytics::IAdShowingFlags {
+class AdManager : public framework::SingletonComponent<AdManager>, public analytics::IAdShowingFlags {
  public:
   static constexpr const char* SAVE_CONFIG_NAME = "ADManagerConfig";
   using Action = std::function<void()>;
@@ -114,6 +115,8 @@ class AdManager : public engine::Component, public analytics::IAdShowingFlags {
   // Advances the preload timers by game time (Update does it every frame).
   void Tick(double deltaSeconds);
   void Update() override;
+  // The singleton tells analytics what it is showing.
+  void OnCreatedValidly() override;
 
   bool NeedShowBanner() const { return needShowBanner; }
   void SetNeedShowBanner(bool value) { needShowBanner = value; }

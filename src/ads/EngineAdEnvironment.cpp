@@ -1,14 +1,16 @@
 #include "ads/EngineAdEnvironment.h"
 
 #include "analytics/AnalyticsRuntime.h"
+#include "framework/config/AppConfig.h"
+#include "framework/config/GameConfigHelper.h"
+#include "framework/thread/MainThreadDispatcher.h"
+#include "framework/utils/GameUtils.h"
 #include "analytics/DataTrackingManager.h"
 #include "analytics/RewardAdCloseHandler.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
-#include "platform/crypto/Random.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace ads {
@@ -50,22 +52,16 @@ void EngineAdEnvironment::RewardVideoClosed(const AdInfo* info) {
   analytics::RewardAdCloseHandler::Instance().CloseHandler(&revenue);
 }
 
-AdConstant::AdLoadType EngineAdEnvironment::AdLoadType() { return AdConstant::AdLoadType::NONE; }
+AdConstant::AdLoadType EngineAdEnvironment::AdLoadType() {
+  return static_cast<AdConstant::AdLoadType>(framework::AppConfig::Instance().adLoadTypeEnum);
+}
 
-bool EngineAdEnvironment::IsPercentADChose() { return false; }
+bool EngineAdEnvironment::IsPercentADChose() { return framework::AppConfig::Instance().isPercentADChose; }
 
-std::optional<AdConfig> EngineAdEnvironment::LocalAdConfig() { return std::nullopt; }
+std::optional<AdConfig> EngineAdEnvironment::LocalAdConfig() { return framework::GameConfigHelper::GetLocalAdConfig(); }
 
 int EngineAdEnvironment::WeightRandom(const std::vector<int>& weights) {
-  long long sum = 0;
-  for (int w : weights) sum += w;
-  long long r = sum > 0 ? (long long)engine::Random::Default().Below(uint64_t(sum)) : 0;
-  long long total = 0;
-  for (size_t i = 0; i < weights.size(); ++i) {
-    total += weights[i];
-    if (total > r) return int(i);
-  }
-  return -1;
+  return framework::GameUtils::WeightRandom(weights);
 }
 
 int64_t EngineAdEnvironment::NowMillis() { return engine::Clock::Current().NowMs(); }
@@ -77,7 +73,7 @@ int EngineAdEnvironment::ScreenWidth() { return engine::Screen::width(); }
 int EngineAdEnvironment::ScreenHeight() { return engine::Screen::height(); }
 
 void EngineAdEnvironment::PostToMainThread(std::function<void()> action) {
-  engine::MainThreadQueue::Post(std::move(action));
+  framework::MainThreadDispatcher::Enqueue(std::move(action));
 }
 
 }  // namespace ads

@@ -3,6 +3,7 @@
 #include "ads/ReenterAd.h"
 
 #include "ads/AdEnvironment.h"
+#include "framework/thread/MainThreadDispatcher.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaException.h"
 #include "platform/core/Log.h"
@@ -34,8 +35,10 @@ void ReenterAd::SetStateListener(std::shared_ptr<SplashApplicationStateListener>
 
 void ReenterAd::Start() {
   if (registered_) return;
-  AdEnvironment& env = AdEnvironment::Current();
-  env.PostToMainThread([] {});
+  // Make sure the main-thread dispatcher exists, made here on the main thread,
+  // before the first notice from another thread needs it.
+  framework::MainThreadDispatcher::Instance();
+  AdEnvironment::Current().PostToMainThread([] {});
   if (!stateListener) stateListener = std::make_shared<SplashApplicationStateListener>();
   try {
     engine::AndroidJavaClass("cn.quvi.game.android.MyApplication").CallStatic<void>("setStateListener", stateListener);

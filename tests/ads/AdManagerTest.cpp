@@ -7,6 +7,7 @@
 #include "FakeAdAdapter.h"
 #include "FakeAdEnvironment.h"
 #include "ads/AdConfigJson.h"
+#include "framework/config/DefaultGameConfig.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/DesktopApplicationState.h"
 #include "ads/ReenterAd.h"
@@ -15,16 +16,7 @@
 namespace ads::test {
 namespace {
 
-struct TestGameConfig : IAdGameConfig {
-  int interval = 4;
-  bool afterClose = false;
-  bool beforeCheck = false;
-  bool manual = false;
-  int getAdLoadInterval() const override { return interval; }
-  bool shouldPreloadAdAfterClose() const override { return afterClose; }
-  bool shouldPreLoadBeforeCheck() const override { return beforeCheck; }
-  bool shouldOpenADManualLoad() const override { return manual; }
-};
+using TestGameConfig = framework::DefaultGameConfig;
 
 class AdManagerTest : public ::testing::Test {
  protected:
@@ -90,7 +82,7 @@ TEST_F(AdManagerTest, DismissedVideoSkipsRulesAndCloseHook) {
 TEST_F(AdManagerTest, FailuresInTheCloseChainAreContained) {
   Init();
   net->rewardReady = true;
-  config->afterClose = true;
+  config->preloadAdAfterClose = true;
   gw.SetRewardCloseAction([&] { order.push_back("hook"); });
   env->onRuleHandler = [&](const AdInfo*) { throw std::runtime_error("rules broke"); };
   auto l = std::make_shared<AdShowListener>();
@@ -203,7 +195,7 @@ TEST_F(AdManagerTest, ReadinessRunCountsAndEvents) {
 }
 
 TEST_F(AdManagerTest, PreloadBeforeCheckOnlyWhenTracked) {
-  config->beforeCheck = true;
+  config->preloadBeforeCheck = true;
   Init();
   int before = net->CountOf("preloadReward");
   gw.canShowRewardAd(false);
@@ -226,7 +218,7 @@ TEST_F(AdManagerTest, PreloadTimersRunOnTheirInterval) {
 }
 
 TEST_F(AdManagerTest, ZeroIntervalPreloadsOnceAndEnds) {
-  config->interval = 0;
+  config->adLoadInterval = 0;
   Init();
   for (int i = 0; i < 600; ++i) gw.Tick(1.0 / 60);
   EXPECT_EQ(net->CountOf("preloadInterstitial"), 1);
@@ -239,7 +231,7 @@ TEST_F(AdManagerTest, ManualPreloadNeedsTheSwitch) {
   int before = net->CountOf("preloadReward");
   gw.preloadAd(false);
   EXPECT_EQ(net->CountOf("preloadReward"), before);
-  config->manual = true;
+  config->openManualADLoad = true;
   gw.preloadADIngoreReady();
   EXPECT_EQ(net->CountOf("preloadReward"), before + 1);
 }
