@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ads/AdManager.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace ads {
@@ -26,23 +27,12 @@ constexpr int kDefaultTipsCount = 5;
 
 }  // namespace
 
-namespace {
-std::unique_ptr<PuzzleADManager>& PuzzleADManagerSlot() {
-  static std::unique_ptr<PuzzleADManager> slot;
-  return slot;
-}
-}  // namespace
+PuzzleADManager& PuzzleADManager::Instance() { return *framework::SingletonComponent<PuzzleADManager>::Instance(); }
 
-PuzzleADManager& PuzzleADManager::Instance() {
-  auto& slot = PuzzleADManagerSlot();
-  if (!slot) {
-    engine::Debug::Log("Create singleton object: PuzzleADManager");
-    slot.reset(new PuzzleADManager());
-  }
-  return *slot;
+void PuzzleADManager::ResetInstanceForTest() {
+  if (IsInstantiated()) engine::DestroyImmediate(framework::SingletonComponent<PuzzleADManager>::Instance()->gameObject());
+  ResetInstanceForTests();
 }
-
-void PuzzleADManager::ResetInstanceForTest() { PuzzleADManagerSlot().reset(); }
 
 void PuzzleADManager::ShowTips(const std::string& text) {
   if (showTips_)

@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/singleton/SingletonComponent.h"
 #include <functional>
 #include <string>
 
@@ -9,7 +10,7 @@ namespace ads {
 // The game's ad front: shows a rewarded video, an interstitial or an image
 // interstitial for a position when one is ready, reports back through plain
 // callbacks and tells the player why when no rewarded video is available.
-class PuzzleADManager {
+class PuzzleADManager : public framework::SingletonComponent<PuzzleADManager> {
  public:
   using Callback = std::function<void()>;
   using PriceCallback = std::function<void(const AdInfo*)>;
@@ -19,8 +20,9 @@ class PuzzleADManager {
   static constexpr const char* kTipNoNetwork = "连接失败，请检查您的网络";
   static constexpr const char* kTipRestart = "视频还没准备好，请尝试重启游戏";
 
+  // The singleton, on a persistent scene object named "PuzzleADManager" made on first use.
   static PuzzleADManager& Instance();
-  // Drops the singleton so the next Instance starts afresh (tests).
+  // Destroys the singleton's object so the next Instance starts afresh (tests).
   static void ResetInstanceForTest();
 
   // True when a video was requested; `callback` and `priceCallback` run when it

@@ -6,31 +6,20 @@
 #include "framework/thread/MainThreadDispatcher.h"
 #include "platform/android/AndroidJavaClass.h"
 #include "platform/android/AndroidJavaException.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
 namespace ads {
 
-namespace {
-std::unique_ptr<ReenterAd>& ReenterAdSlot() {
-  static std::unique_ptr<ReenterAd> slot;
-  return slot;
-}
-}  // namespace
+ReenterAd& ReenterAd::Instance() { return *framework::SingletonComponent<ReenterAd>::Instance(); }
 
-ReenterAd& ReenterAd::Instance() {
-  auto& slot = ReenterAdSlot();
-  if (!slot) {
-    engine::Debug::Log("Create singleton object: ReenterAd");
-    slot.reset(new ReenterAd());
-  }
-  return *slot;
+void ReenterAd::ResetInstanceForTest() {
+  if (IsInstantiated()) engine::DestroyImmediate(framework::SingletonComponent<ReenterAd>::Instance()->gameObject());
+  ResetInstanceForTests();
 }
-
-void ReenterAd::ResetInstanceForTest() { ReenterAdSlot().reset(); }
 
 void ReenterAd::SetStateListener(std::shared_ptr<SplashApplicationStateListener> listener) {
   stateListener = std::move(listener);
-  Start();
 }
 
 void ReenterAd::Start() {

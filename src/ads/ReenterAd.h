@@ -1,4 +1,5 @@
 #pragma once
+#include "framework/singleton/SingletonComponent.h"
 #include <memory>
 
 #include "ads/SplashApplicationStateListener.h"
@@ -7,10 +8,11 @@ namespace ads {
 
 // Registers the splash listener with the Android application, so a splash ad
 // is shown when the player comes back to the app.
-class ReenterAd {
+class ReenterAd : public framework::SingletonComponent<ReenterAd> {
  public:
+  // The singleton, on a persistent scene object named "ReenterAd" made on first use.
   static ReenterAd& Instance();
-  // Drops the singleton so the next Instance starts afresh (tests).
+  // Destroys the singleton's object so the next Instance starts afresh (tests).
   static void ResetInstanceForTest();
 
   void Init() {}
@@ -19,7 +21,7 @@ class ReenterAd {
 
   // Start of the component: make sure the main-thread queue exists, create a
   // listener when none was set, and register it (once per run).
-  void Start();
+  void Start() override;
   bool Registered() const { return registered_; }
 
  private:

@@ -8,6 +8,7 @@
 #include "FakeAdEnvironment.h"
 #include "ads/AdConfigJson.h"
 #include "framework/config/DefaultGameConfig.h"
+#include "platform/core/FrameLoop.h"
 #include "ads/NativeADSizeCalc.h"
 #include "ads/DesktopApplicationState.h"
 #include "ads/ReenterAd.h"
@@ -265,6 +266,8 @@ TEST_F(AdManagerTest, InitStoresFirstConfigAndArmsReentrySplash) {
   AdConfig c = Config("a");
   c.enableSplash = true;
   Init(c);
+  EXPECT_FALSE(ReenterAd::Instance().Registered());  // registers when its component starts
+  engine::FrameLoop::Step();
   auto stored = gw.LoadStoredConfig();
   ASSERT_TRUE(stored);
   EXPECT_EQ(stored->adID, "a");
@@ -277,6 +280,7 @@ TEST_F(AdManagerTest, MissingAndroidApplicationLeavesSplashUnarmed) {
   AdConfig c = Config("a");
   c.enableSplash = true;
   EXPECT_NO_THROW(Init(c));
+  EXPECT_NO_THROW(engine::FrameLoop::Step());
   EXPECT_FALSE(ReenterAd::Instance().Registered());
   EXPECT_EQ(net->CountOf("showSplash"), 1);  // the start splash still shows
   DesktopApplicationState::DefinePluginClass();

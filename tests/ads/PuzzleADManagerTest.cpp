@@ -152,6 +152,7 @@ TEST(ReenterAd, ForegroundNoticeFromAnotherThreadShowsASplashOnTheMainThread) {
   AdConfig c = Config("a");
   c.enableSplash = true;
   AdManager::Instance().InitAd({c}, nullptr);
+  engine::FrameLoop::Step();
   ASSERT_EQ(net->CountOf("showSplash"), 1);
   DesktopApplicationState& app = DesktopApplicationState::Instance();
   ASSERT_TRUE(app.hasListener());
