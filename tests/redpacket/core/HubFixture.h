@@ -121,6 +121,15 @@ class FakeWindows : public rp::RedPacketWindows {
   int next_ = 1;
 };
 
+// Releases an event subscription when the test ends.
+struct ScopedSubscription {
+  explicit ScopedSubscription(std::unique_ptr<framework::IRelease> handle) : handle(std::move(handle)) {}
+  ~ScopedSubscription() {
+    if (handle) handle->Release();
+  }
+  std::unique_ptr<framework::IRelease> handle;
+};
+
 class HubFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -29,7 +29,7 @@ TEST_P(HubLoginTest, RegistersStoresStrategyFetchesTablesAndShowsItsEntry) {
   rp::GlobalRedPacketManager::laterParts().showStrategyAOverlay = [](bool) {};
   rp::GlobalRedPacketManager::laterParts().showRedEnvelopePanel = [&] { panelShown = true; };
   int loginEvents = 0;
-  auto sub = rp::GlobalRedPacketManager::LoginDataEvent().Subscribe([&] { ++loginEvents; });
+  ScopedSubscription sub(rp::GlobalRedPacketManager::LoginDataEvent().Subscribe([&] { ++loginEvents; }));
 
   rp::GlobalRedPacketManager* hub = StartCore();
   ASSERT_NE(hub, nullptr);
