@@ -97,6 +97,8 @@ class RedPacketServer {
     if (port <= 0) return -1;
     port_ = port;
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // A stop before the accept loop runs would be lost and Stop would hang.
+    while (!server_.is_running()) std::this_thread::yield();
     return port;
   }
 
