@@ -12,6 +12,13 @@
 
 namespace framework {
 
+namespace {
+// The reference screen. (Geometry far beyond the target upsets the software
+// renderer, so the mask is not made larger than the screen it covers.)
+constexpr float kCoverWidth = 1080 * 1.1f;
+constexpr float kCoverHeight = 1920 * 1.1f;
+}  // namespace
+
 MaskScreenManager& MaskScreenManager::GetInstance() {
   static MaskScreenManager instance;
   return instance;
@@ -34,7 +41,15 @@ void MaskScreenManager::AttachEvent(WindowBase* window, float alpha) {
     engine::Debug::LogError("MaskScreenManager: " + error);
     return;
   }
-  mask->transform()->SetAsFirstSibling();
+  // Cover the whole screen, centred like the window's panel, whatever the
+  // mask layout's own rect says.
+  engine::RectTransform* rect = mask->transform();
+  rect->SetAnchors(engine::Vector2(0.5f, 0.5f), engine::Vector2(0.5f, 0.5f));
+  rect->SetPivot(engine::Vector2(0.5f, 0.5f));
+  rect->SetSizeDelta(engine::Vector2(kCoverWidth, kCoverHeight));
+  rect->SetAnchoredPosition(engine::Vector2(0, 0));
+  rect->SetLocalScale(1.f);
+  rect->SetAsFirstSibling();
   mask->SetName(MaskName);
   if (auto* image = mask->GetComponent<engine::Image>()) image->SetColor(engine::Color(0, 0, 0, alpha));
   if (auto* button = mask->GetComponent<engine::Button>()) {

@@ -63,6 +63,9 @@ bool WindowBase::BuildFrom(const std::string& assetPath) {
     canvas->overrideSorting = true;
     mSortingLayer = static_cast<int>(mCtrlBase->WindowPriority);
     canvas->sortingOrder = SortingOrderFor(mSortingLayer, mOpenOrder);
+    // Size the window over the screen now, so stretched children (the mask)
+    // are laid out against the real size from their first frame.
+    if (canvas->isRootCanvas()) canvas->UpdateRootTransform();
   }
   if (mCtrlBase->WindowOpenAnim == EWindowAnim::Scale && mAnimRoot) {
     engine::RectTransform* anim = mAnimRoot->transform();

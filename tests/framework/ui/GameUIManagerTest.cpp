@@ -11,6 +11,7 @@
 #include "framework/ui/AutoOpenWindow.h"
 #include "framework/ui/MaskScreenManager.h"
 #include "framework/ui/ResourcesMgr.h"
+#include "framework/ui/SimpleWindowCtrl.h"
 #include "framework/ui/UICtrlBase.h"
 #include "framework/ui/WindowRegistry.h"
 #include "platform/ui/Button.h"
@@ -23,17 +24,8 @@ using namespace framework;
 
 namespace {
 
-// The controller of the test layouts under data/UI/Test*.json.
-class TestWindowCtrl : public UICtrlBase {
- public:
-  engine::Ref<engine::Text> label;
-  engine::Ref<engine::Button> closeBtn;
-  static void DescribeFields(engine::FieldTable<TestWindowCtrl>& f) {
-    DescribeBaseFields(f);
-    f.Field("label", &TestWindowCtrl::label).Field("closeBtn", &TestWindowCtrl::closeBtn);
-  }
-};
-REGISTER_COMPONENT(TestWindowCtrl);
+// The test layouts under data/UI/Test*.json carry a SimpleWindowCtrl.
+using TestWindowCtrl = SimpleWindowCtrl;
 
 std::vector<std::string>* g_steps = nullptr;
 
