@@ -10,6 +10,8 @@
 #include "platform/render/Font.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/TextCache.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ads {
 
@@ -122,11 +124,17 @@ SimulatedAdScreen::SimulatedAdScreen() {
 }
 
 SimulatedAdScreen::~SimulatedAdScreen() {
+  HideFullScreen();
   engine::FrameHooks::Remove(inputHook_);
   engine::FrameHooks::Remove(renderHook_);
 }
 
 void SimulatedAdScreen::ShowFullScreen(const std::string& network, SimulatedAdKind kind, int secondsLeft) {
+  // The ad covers the app: the game's UI hears no taps while it is on screen.
+  if (!fullShown_) {
+    uiWasEnabled_ = engine::EventSystem::Get().enabled;
+    engine::EventSystem::Get().enabled = false;
+  }
   fullShown_ = true;
   network_ = network;
   kind_ = kind;
@@ -135,7 +143,10 @@ void SimulatedAdScreen::ShowFullScreen(const std::string& network, SimulatedAdKi
 
 void SimulatedAdScreen::SetCountdown(int secondsLeft) { seconds_ = secondsLeft; }
 
-void SimulatedAdScreen::HideFullScreen() { fullShown_ = false; }
+void SimulatedAdScreen::HideFullScreen() {
+  if (fullShown_) engine::EventSystem::Get().enabled = uiWasEnabled_;
+  fullShown_ = false;
+}
 
 void SimulatedAdScreen::ShowBanner(const std::string& network, bool showAtTop) {
   banner_.shown = true;

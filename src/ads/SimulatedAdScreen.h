@@ -44,6 +44,7 @@ class SimulatedAdScreen : public SimulatedAdView {
   };
 
   bool fullShown_ = false;
+  bool uiWasEnabled_ = true;
   std::string network_;
   SimulatedAdKind kind_ = SimulatedAdKind::Reward;
   int seconds_ = 0;

@@ -8,6 +8,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Screen.h"
 #include "platform/render/RenderTestSupport.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/EventSystem.h"
 
 namespace ads::test {
 namespace {
@@ -61,6 +63,7 @@ TEST_F(SimulatedAdScreenTest, BannerAndNativePlaceholdersStayInTheirSlots) {
 TEST_F(SimulatedAdScreenTest, FullScreenAdCoversTheGameWithACloseButton) {
   SimulatedAdScreen screen;
   screen.ShowFullScreen("TopOn", SimulatedAdKind::Reward, 5);
+  EXPECT_FALSE(engine::EventSystem::Get().enabled);  // the game's UI under the ad hears no taps
   Draw(screen);
   EXPECT_TRUE(Near(target.At(20, 500), Hex(0x1B1C24)));
   auto close = SimulatedAdScreen::CloseButton(540, 960);
@@ -68,6 +71,7 @@ TEST_F(SimulatedAdScreenTest, FullScreenAdCoversTheGameWithACloseButton) {
   EXPECT_TRUE(Near(target.At(int(close.x) + 15, int(close.y)), Hex(0x3A3C48)));   // the button
   EXPECT_TRUE(Near(target.At(270, 480 - 210 + 30), Hex(0x4FC3F7)));               // the picture
   screen.HideFullScreen();
+  EXPECT_TRUE(engine::EventSystem::Get().enabled);
   Draw(screen);
   EXPECT_TRUE(Near(target.At(20, 500), Hex(0x00FF00)));
 }

@@ -10,6 +10,9 @@
 #include <sstream>
 #include <thread>
 
+#include "framework/android/DesktopDialogs.h"
+#include "platform/android/AndroidPluginObject.h"
+#include "platform/android/AndroidPluginRegistry.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
@@ -45,7 +48,71 @@ bool IsWebAddress(const std::string& url) {
   return true;
 }
 
+const bool kRegistered = [] {
+  DesktopPlugins::DefinePluginClasses();
+  return true;
+}();
+
 }  // namespace
+
+void DesktopPlugins::DefinePluginClasses() {
+  using engine::AndroidArgs;
+  using engine::AndroidValue;
+
+  auto game = std::make_shared<engine::AndroidPluginObject>("cn.quvi.plugin.GamePlugin");
+  game->Method("ShowTips", [](const AndroidArgs& a) {
+        DesktopDialogs::ShowToast(a.String(0), a.size() > 1 ? a.Int(1) : 0);
+        return AndroidValue();
+      })
+      .Method("GetLanguage", [](const AndroidArgs&) { return AndroidValue(Language()); })
+      .Method("GetOSVersion", [](const AndroidArgs&) { return AndroidValue(OSVersion()); })
+      .Method("GetCountry", [](const AndroidArgs&) { return AndroidValue(Country()); })
+      // The desktop window counts one pixel per density-independent pixel.
+      .Method("Dp2Px", [](const AndroidArgs& a) { return AndroidValue(a.Int(0)); })
+      .Method("Px2Dp", [](const AndroidArgs& a) { return AndroidValue(a.Int(0)); });
+  engine::AndroidPluginRegistry::Define("cn.quvi.plugin.GamePlugin")
+      .StaticMethod("getInstance", [game](const AndroidArgs&) { return AndroidValue(game); })
+      .StaticMethod("getAndroidMetaData", [](const AndroidArgs& a) { return AndroidValue(MetaData(a.String(0))); });
+
+  auto web = std::make_shared<engine::AndroidPluginObject>("cn.quvi.game.android.WebViewPlugin");
+  web->Method("openWebView", [](const AndroidArgs& a) {
+        OpenUrl(a.String(0));
+        return AndroidValue();
+      })
+      .Method("ShowComment", [](const AndroidArgs&) {
+        DesktopDialogs::ShowRatingPrompt();
+        return AndroidValue();
+      })
+      .Method("ShowUpdate", [](const AndroidArgs& a) {
+        engine::Debug::Log("update prompt: " + a.String(1));
+        return AndroidValue();
+      });
+  engine::AndroidPluginRegistry::Define("cn.quvi.game.android.WebViewPlugin")
+      .StaticMethod("getInstance", [web](const AndroidArgs&) { return AndroidValue(web); });
+
+  // The activity: a desktop has no Android id, IMEI or OAID.
+  auto resolver = std::make_shared<engine::AndroidPluginObject>("android.content.ContentResolver");
+  auto telephony = std::make_shared<engine::AndroidPluginObject>("android.telephony.TelephonyManager");
+  telephony->Method("getDeviceId", [](const AndroidArgs&) { return AndroidValue(std::string()); });
+  auto context = std::make_shared<engine::AndroidPluginObject>("android.content.Context");
+  context->Method("getSystemService", [telephony](const AndroidArgs& a) {
+    if (a.String(0) == "phone") return AndroidValue(telephony);
+    return AndroidValue();
+  });
+  auto activity = std::make_shared<engine::AndroidPluginObject>("android.app.Activity");
+  activity->Method("getContentResolver", [resolver](const AndroidArgs&) { return AndroidValue(resolver); })
+      .Method("getApplicationContext", [context](const AndroidArgs&) { return AndroidValue(context); })
+      .Method("GetOAID", [](const AndroidArgs&) { return AndroidValue(std::string()); });
+  engine::AndroidPluginRegistry::Define(PlayerClass).StaticField("currentActivity", AndroidValue(activity));
+  engine::AndroidPluginRegistry::Define("android.provider.Settings$Secure")
+      .StaticMethod("getString", [](const AndroidArgs& a) {
+        a.Object(0);  // the content resolver
+        return AndroidValue(std::string());
+      });
+  engine::AndroidPluginRegistry::Define("android.content.Context").StaticField("TELEPHONY_SERVICE", AndroidValue("phone"));
+}
+
+std::string DesktopPlugins::Clipboard() { return ""; }
 
 std::string DesktopPlugins::MetaData(const std::string& key) {
   std::string path = engine::Paths::Join(engine::Paths::StateDir(), MetaDataFile);

@@ -11,6 +11,12 @@ namespace framework {
 class DesktopPlugins {
  public:
   static constexpr const char* MetaDataFile = "manifest-meta.json";
+  // The engine's player class, whose static field "currentActivity" is the app's activity.
+  static constexpr const char* PlayerClass = "com.hexmerge.engine.Player";
+
+  // Registers the desktop plugin classes with the bridge (done at start-up).
+  static void DefinePluginClasses();
+  static std::string Clipboard();
 
   // The meta-data entry from the settings file; without the file, "ZVShow" is
   // "1" (desktop builds log) and every other key is "".

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "platform/android/AndroidJavaObject.h"
+
 namespace framework {
 
 // Device identifiers without failure handling: a failure of the query reaches the caller.
@@ -10,6 +12,8 @@ class DeviceUtils {
   static std::string getDeviceIdfa();
   // The platform's device unique identifier.
   static std::string getDeviceUDID();
+  // The current activity's application context.
+  static engine::AndroidJavaObject getApplicationContext();
 };
 
 }  // namespace framework

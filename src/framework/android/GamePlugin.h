@@ -46,6 +46,7 @@ class GamePlugin {
   static std::string PackageIdentifier();
   // Asks the app to quit at the end of the frame.
   static void RequestQuit();
+  static bool QuitRequested();
 };
 
 }  // namespace framework

@@ -11,6 +11,7 @@
 #include "framework/net/HTTPRequest.h"
 #include "framework/utils/GameUtils.h"
 #include "platform/core/Clock.h"
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemInfo.h"
@@ -31,6 +32,11 @@ ReporterState& State() {
   static ReporterState state;
   return state;
 }
+
+// The engine runs the reporter's start right after the first scene has loaded.
+const bool kStartupHook = (engine::FrameHooks::AddStartup([] { ErrorReport::DoSomething(); },
+                                                          engine::FrameHooks::kSceneLoadedOrder + 1),
+                           true);
 
 const bool kUrlDeclared = engine::Settings::Declare(ErrorReport::UrlSetting, "https://127.0.0.1:9/MusicError",
                                                     "address of the error-report endpoint (HTTPS)");

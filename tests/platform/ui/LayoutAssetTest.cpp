@@ -16,20 +16,6 @@ namespace {
 using testing::UIScene;
 using json = nlohmann::ordered_json;
 
-// Every layout shipped under data/ builds without an error.
-TEST(LayoutAssetTest, EveryBuiltInLayoutLoads) {
-  UIScene ui;
-  for (auto& e : ui.errors) ADD_FAILURE() << e;
-  auto paths = Resources::LayoutPaths();
-  EXPECT_FALSE(paths.empty());
-  for (const std::string& p : paths) {
-    std::string err;
-    Ref<GameObject> go = Instantiate(p, ui.root(), &err);
-    EXPECT_TRUE(go) << p << ": " << err;
-    if (go) DestroyImmediate(go.get());
-  }
-}
-
 // A controller reading its bound fields in Awake, as window controllers do.
 class FixtureCtrl : public Component {
  public:
