@@ -58,19 +58,27 @@ class Renderer {
   void Flush();
   void EndFrame();
 
+  // With submit off, batches are built but never sent to SDL (benchmarks
+  // measure the CPU work outside drawing this way).
+  void SetSubmit(bool submit) { submit_ = submit; }
+
   // Counters of the frame in progress (or the last frame after EndFrame).
   struct Stats {
-    int drawCalls = 0;
+    int batches = 0;    // runs of one texture and clip
+    int drawCalls = 0;  // SDL calls (the software renderer copies rectangles one by one)
     int triangles = 0;
   };
   const Stats& stats() const { return stats_; }
 
  private:
+  void SubmitGeometry(const int* indices, int count);
   SDL_Renderer* sdl_ = nullptr;
   uint32_t generation_ = 1;
   int width_ = 0, height_ = 0;
   const Texture* batchTexture_ = nullptr;
   bool clipOn_ = false;
+  bool submit_ = true;
+  bool software_ = false;
   RectInt clip_;
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;

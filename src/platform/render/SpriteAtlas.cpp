@@ -382,6 +382,19 @@ std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) 
           p[3] = s[3];
         }
       }
+      if (sp.HasBorder()) {
+        int x0 = int(std::ceil(sp.border[0] * scale)) + 1, x1 = r.width() - int(std::ceil(sp.border[2] * scale)) - 1;
+        int y0 = int(std::ceil(sp.border[3] * scale)) + 1, y1 = r.height() - int(std::ceil(sp.border[1] * scale)) - 1;
+        bool solid = x1 > x0 && y1 > y0;
+        Color32 c0 = solid ? r.At(x0, y0) : Color32{};
+        for (int y = y0; solid && y < y1; ++y)
+          for (int x = x0; solid && x < x1; ++x) solid = r.At(x, y) == c0;
+        sp.solidCenter = solid;
+        sp.centerColor[0] = c0.r;
+        sp.centerColor[1] = c0.g;
+        sp.centerColor[2] = c0.b;
+        sp.centerColor[3] = c0.a;
+      }
       sp.u0 = float(shelfX + kPad) / kPageSize;
       sp.v0 = float(shelfY + kPad) / kPageSize;
       sp.u1 = float(shelfX + kPad + r.width()) / kPageSize;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/core/Log.h"
 #include "platform/render/Renderer.h"
 
@@ -10,13 +13,21 @@ namespace engine {
 std::unique_ptr<Texture> Texture::FromPixels(const uint8_t* rgba, int width, int height) {
   SDL_Renderer* r = Renderer::Get().sdl();
   if (!r || width <= 0 || height <= 0) return nullptr;
+  // ARGB8888 (B, G, R, A in memory): the format SDL's blitters are fastest with.
   SDL_Texture* t =
-      SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, width, height);
+      SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!t) {
     Debug::LogError(std::string("texture creation failed: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+  std::vector<uint8_t> bgra(size_t(width) * height * 4);
+  for (size_t i = 0; i < bgra.size(); i += 4) {
+    bgra[i] = rgba[i + 2];
+    bgra[i + 1] = rgba[i + 1];
+    bgra[i + 2] = rgba[i];
+    bgra[i + 3] = rgba[i + 3];
+  }
+  SDL_UpdateTexture(t, nullptr, bgra.data(), width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return std::unique_ptr<Texture>(new Texture(t, width, height, Renderer::Get().generation()));

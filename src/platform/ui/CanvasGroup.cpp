@@ -15,8 +15,9 @@ void CanvasGroup::DescribeFields(FieldTable<CanvasGroup>& f) {
 
 bool CanvasGroup::AllowsInteraction(const GameObject* go) {
   for (const GameObject* g = go; g; g = g->parent()) {
-    for (auto* cg : g->GetComponents<CanvasGroup>()) {
-      if (!cg->enabled()) continue;
+    for (const auto& c : g->components()) {
+      auto* cg = dynamic_cast<CanvasGroup*>(c.get());
+      if (!cg || !cg->alive() || !cg->enabled()) continue;
       if (!cg->interactable) return false;
       if (cg->ignoreParentGroups) return true;
     }

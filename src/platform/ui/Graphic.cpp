@@ -84,13 +84,15 @@ void Graphic::Rebuild(const Rect& rect, float pixelScale) {
   mesh_.Clear();
   OnPopulateMesh(mesh_, rect);
   if (material_ && material_->gradient && rect.width > 0 && rect.height > 0) {
-    for (UIVertex& v : mesh_.vertices) {
+    auto shade = [&](UIVertex& v) {
       float t = material_->horizontal ? (v.position.x - rect.xMin()) / rect.width
                                       : (rect.yMax() - v.position.y) / rect.height;
       Color g = Color::Lerp(material_->from, material_->to, std::clamp(t, 0.f, 1.f));
       v.color = {uint8_t(v.color.r * g.r), uint8_t(v.color.g * g.g), uint8_t(v.color.b * g.b),
                  uint8_t(v.color.a * g.a)};
-    }
+    };
+    for (UIVertex& v : mesh_.vertices) shade(v);
+    for (UIVertex& v : mesh_.solidVertices) shade(v);
   }
   for (const auto& c : gameObject()->components()) {
     if (!c->alive() || !c->enabled()) continue;
@@ -101,7 +103,7 @@ void Graphic::Rebuild(const Rect& rect, float pixelScale) {
 void Graphic::Draw(Renderer& r, const Affine2D& m, const Rect& rect, float alpha,
                    float pixelScale) {
   if (dirty_ || !(rect == builtRect_) || pixelScale != pixelScale_) Rebuild(rect, pixelScale);
-  if (mesh_.indices.empty() || alpha <= 0) return;
+  if ((mesh_.indices.empty() && mesh_.solidIndices.empty()) || alpha <= 0) return;
   if (material_ && material_->glow) {
     static const Sprite* glow = nullptr;
     if (!glow || !glow->texture) glow = SpriteAtlas::Get().Find("glow");
@@ -117,22 +119,26 @@ void Graphic::Draw(Renderer& r, const Affine2D& m, const Rect& rect, float alpha
       r.DrawQuad(glow->texture, q, glow->u0, glow->v0, glow->u1, glow->v1, Color32::From(gc));
     }
   }
-  const Texture* tex = mainTexture();
-  int nv = int(mesh_.vertices.size());
-  Vertex* out = r.Append(tex, nv, mesh_.indices.data(), int(mesh_.indices.size()));
-  if (!out) return;
   const bool fade = alpha < 0.999f;
   const int a256 = int(alpha * 256.f);
-  for (int i = 0; i < nv; ++i) {
-    const UIVertex& v = mesh_.vertices[size_t(i)];
-    Vertex& o = out[i];
-    o.x = m.a * v.position.x + m.c * v.position.y + m.tx;
-    o.y = m.b * v.position.x + m.d * v.position.y + m.ty;
-    o.color = v.color;
-    if (fade) o.color.a = uint8_t((v.color.a * a256) >> 8);
-    o.u = v.uv.x;
-    o.v = v.uv.y;
-  }
+  auto emit = [&](const Texture* tex, const std::vector<UIVertex>& verts, const std::vector<int>& idx) {
+    int nv = int(verts.size());
+    if (nv == 0 || idx.empty()) return;
+    Vertex* out = r.Append(tex, nv, idx.data(), int(idx.size()));
+    if (!out) return;
+    for (int i = 0; i < nv; ++i) {
+      const UIVertex& v = verts[size_t(i)];
+      Vertex& o = out[i];
+      o.x = m.a * v.position.x + m.c * v.position.y + m.tx;
+      o.y = m.b * v.position.x + m.d * v.position.y + m.ty;
+      o.color = v.color;
+      if (fade) o.color.a = uint8_t((v.color.a * a256) >> 8);
+      o.u = v.uv.x;
+      o.v = v.uv.y;
+    }
+  };
+  emit(nullptr, mesh_.solidVertices, mesh_.solidIndices);
+  emit(mainTexture(), mesh_.vertices, mesh_.indices);
 }
 
 }  // namespace engine

@@ -74,6 +74,11 @@ class Graphic : public Component {
   virtual void OnPopulateMesh(UIMesh& mesh, const Rect& rect);
   // Colour of the mesh's vertices (colour times tint, material tint).
   Color32 VertexColor() const;
+  // Makes room so meshes that change size every frame (particles) never grow while warm.
+  void ReserveMesh(size_t vertices, size_t indices) {
+    mesh_.vertices.reserve(vertices);
+    mesh_.indices.reserve(indices);
+  }
   // Pixels per unit of the last build.
   float pixelScale() const { return pixelScale_; }
 

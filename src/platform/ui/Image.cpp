@@ -157,13 +157,19 @@ void Image::Sliced(UIMesh& mesh, const Rect& r) const {
   int base = int(mesh.vertices.size());
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) mesh.AddVert({xs[x], ys[y]}, c, {us[x], vs[y]});
+  bool solid = s.solidCenter && fillCenter_;
+  if (solid && xs[2] > xs[1] && ys[2] > ys[1]) {
+    Color32 k{uint8_t(c.r * s.centerColor[0] / 255), uint8_t(c.g * s.centerColor[1] / 255),
+              uint8_t(c.b * s.centerColor[2] / 255), uint8_t(c.a * s.centerColor[3] / 255)};
+    mesh.AddSolidQuad(xs[1], ys[1], xs[2], ys[2], k);
+  }
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 3; ++x) {
-      if (x == 1 && y == 1 && !fillCenter_) continue;
+      if (x == 1 && y == 1 && (!fillCenter_ || solid)) continue;
       if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
       int i = base + y * 4 + x;
       mesh.AddTriangle(i, i + 4, i + 5);
-      mesh.AddTriangle(i + 5, i + 1, i);
+      mesh.AddTriangle(i, i + 5, i + 1);
     }
 }
 

@@ -50,6 +50,7 @@ void ParticleEmitter::OnEnable() {
   Graphic::OnEnable();
   state_ = seed ? seed : 1;
   particles_.reserve(size_t(std::max(1, maxParticles)));
+  ReserveMesh(size_t(std::max(1, maxParticles)) * 4, size_t(std::max(1, maxParticles)) * 6);
   if (playOnAwake) Play();
 }
 

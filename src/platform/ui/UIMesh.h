@@ -19,6 +19,8 @@ class UIMesh {
   void Clear() {
     vertices.clear();
     indices.clear();
+    solidVertices.clear();
+    solidIndices.clear();
   }
   int AddVert(Vector2 p, Color32 c, Vector2 uv) {
     vertices.push_back({p, c, uv});
@@ -39,11 +41,23 @@ class UIMesh {
     vertices.push_back({{x1, y1}, c, {u1, v0}});
     vertices.push_back({{x1, y0}, c, {u1, v1}});
     AddTriangle(i, i + 1, i + 2);
-    AddTriangle(i + 2, i + 3, i);
+    AddTriangle(i, i + 2, i + 3);
+  }
+
+  // Untextured quad of one colour (uv unused), drawn before the textured part.
+  void AddSolidQuad(float x0, float y0, float x1, float y1, Color32 c) {
+    int i = int(solidVertices.size());
+    solidVertices.push_back({{x0, y0}, c, {}});
+    solidVertices.push_back({{x0, y1}, c, {}});
+    solidVertices.push_back({{x1, y1}, c, {}});
+    solidVertices.push_back({{x1, y0}, c, {}});
+    for (int k : {0, 1, 2, 0, 2, 3}) solidIndices.push_back(i + k);
   }
 
   std::vector<UIVertex> vertices;
   std::vector<int> indices;
+  std::vector<UIVertex> solidVertices;
+  std::vector<int> solidIndices;
 };
 
 }  // namespace engine

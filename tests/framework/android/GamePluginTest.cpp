@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -130,4 +131,30 @@ TEST_F(DesktopDialogsTest, RatingPromptIsASmallDialog) {
   ui.Frames(2);
   prompt->transform()->Find("Panel/Content/LaterBtn")->gameObject()->GetComponent<engine::Button>()->Press();
   EXPECT_EQ(DesktopDialogs::CurrentRatingPrompt(), nullptr);
+}
+
+// The debug switch of the application configuration: the "Debug模式" toast at
+// the first read, and logging on whatever the meta-data says.
+TEST_F(DesktopDialogsTest, DebugConfigurationShowsItsToastAndKeepsLogging) {
+  auto dir = std::filesystem::path(TEST_BINARY_DIR) / "test-state" / "DebugConfiguration";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "data" / "Configs");
+  std::ofstream(dir / "data" / "Configs" / "AppConfig.json") << R"({"debug": true})";
+  std::ofstream(dir / DesktopPlugins::MetaDataFile) << R"({"ZVShow": ""})";
+  engine::Paths::SetStateDir(dir.string());
+  engine::Paths::SetDataDir((dir / "data").string());
+  framework::AppConfig::ResetForTests();
+  testenv::LogCapture log;
+  framework::AppConfig::Instance();
+  EXPECT_TRUE(log.Has("toast: Debug模式"));
+  EXPECT_TRUE(engine::Debug::IsLogEnabled());
+  engine::Paths::SetDataDir(TEST_DATA_DIR);  // the toast's layout
+  framework::AppConfig::ResetForTests();
+  std::ofstream(dir / "data" / "Configs" / "AppConfig.json") << R"({"debug": false})";
+  engine::Paths::SetDataDir((dir / "data").string());
+  framework::AppConfig::Instance();
+  EXPECT_FALSE(engine::Debug::IsLogEnabled());  // a release build without "ZVShow" logs nothing
+  engine::Debug::SetLogEnabled(true);
+  framework::AppConfig::ResetForTests();
+  engine::Paths::SetDataDir(TEST_DATA_DIR);
 }

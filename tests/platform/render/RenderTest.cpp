@@ -164,7 +164,8 @@ TEST(RendererTest, BatchesByTextureAndClips) {
   r.SetClip(&clip);
   r.DrawQuad(nullptr, full, 0, 0, 1, 1, Color32{0, 255, 0, 255});
   r.EndFrame();
-  EXPECT_EQ(r.stats().drawCalls, 2);  // the clip change splits the batch
+  EXPECT_EQ(r.stats().batches, 2);  // the clip change splits the batch
+  EXPECT_EQ(r.stats().triangles, 6);
   EXPECT_TRUE(Near(target.At(20, 40), {255, 0, 0, 255}));
   EXPECT_TRUE(Near(target.At(40, 40), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(target.At(8, 8), {0, 255, 0, 255}));
