@@ -42,7 +42,7 @@ void PuzzleADManager::ShowTips(const std::string& text) {
 }
 
 bool PuzzleADManager::ShowRewardVideoBase(const std::string& position, Callback callback,
-                                          PriceCallback priceCallback, bool needTips) {
+                                          PriceCallback priceCallback, bool needTips, Callback onEnded) {
   AdManager& gateway = AdManager::Instance();
   if (gateway.canShowRewardAd(true)) {
     failedShowCount_ = 0;
@@ -53,6 +53,12 @@ bool PuzzleADManager::ShowRewardVideoBase(const std::string& position, Callback 
       if (shown) Guarded("mlp_red_rv_show", shown);
       if (priceCallback) Guarded("reward price callback", [&] { priceCallback(ad); });
     };
+    if (onEnded) {
+      listener->onDissmissListener = [onEnded](const std::string&) { Guarded("reward end callback", onEnded); };
+      listener->onErrorListener = [onEnded](const std::string&, const std::string&) {
+        Guarded("reward end callback", onEnded);
+      };
+    }
     gateway.ShowRewardBasedVideoWithKey(listener, position);
     return true;
   }

@@ -26,9 +26,12 @@ class PuzzleADManager : public framework::SingletonComponent<PuzzleADManager> {
   static void ResetInstanceForTest();
 
   // True when a video was requested; `callback` and `priceCallback` run when it
-  // closes (a dismissed video calls back nothing).
+  // closes; `onEnded` when it ends without its close (dismissed or failed).
   bool ShowRewardVideoBase(const std::string& position, Callback callback, PriceCallback priceCallback,
-                           bool needTips);
+                           bool needTips, Callback onEnded = nullptr);
+  bool ShowRewardVideo(const std::string& position, Callback callback, Callback onEnded, bool needTips) {
+    return ShowRewardVideoBase(position, std::move(callback), nullptr, needTips, std::move(onEnded));
+  }
   bool ShowRewardVideo(const std::string& position, Callback callback, bool needTips) {
     return ShowRewardVideoBase(position, std::move(callback), nullptr, needTips);
   }

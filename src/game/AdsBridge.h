@@ -9,11 +9,19 @@ namespace game {
 class AdsBridge {
  public:
   virtual ~AdsBridge() = default;
-  // Requests a rewarded video; `onClose` runs when it closes. False when none is ready.
-  virtual bool ShowRewardVideo(std::string_view position, std::function<void()> onClose) { return false; }
+  // Requests a rewarded video; `onClose` runs when it closes, `onEndedWithoutClose` when
+  // it ends otherwise (dismissed, failed). False when none is ready (the ad layer shows
+  // the player why).
+  virtual bool ShowRewardVideo(std::string_view position, std::function<void()> onClose,
+                               std::function<void()> onEndedWithoutClose) {
+    return false;
+  }
   virtual bool ShowInterstitialVideo(std::string_view position) { return false; }
   virtual bool isShowingNative() const { return false; }
-  virtual void showNative(std::string_view position) {}
+  // Native ad of a panel in its slot: the slot's centre in window pixels, its height in
+  // layout units and the pixels per layout unit.
+  virtual void showNative(std::string_view position, float screenX, float screenY, float rectHeight,
+                          float scaleFactor) {}
   virtual void hideNative() {}
 };
 

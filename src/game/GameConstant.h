@@ -26,6 +26,8 @@ struct GameConstant {
   static constexpr int layer = 4;  // board radius + 1
   static constexpr int cellCount = 37;
   static constexpr int directionCount = 6;
+  // Tiles a continue after a loss clears.
+  static constexpr int continueClearCount = 10;
 
   // Directions in neighbour-scan order; index + 1 turns 60 degrees clockwise.
   static constexpr std::array<int, 6> xArray{1, 1, 0, -1, -1, 0};

@@ -14,4 +14,6 @@ void GamePanels::showLosePanel(int score, int bestScore) {
   engine::Debug::Log("board full: game over, score " + std::to_string(score) + ", best " + std::to_string(bestScore));
 }
 
+void GamePanels::showSettingPanel() { engine::Debug::Log("settings"); }
+
 }  // namespace game

@@ -9,6 +9,7 @@ class GamePanels {
   virtual ~GamePanels() = default;
   virtual void showUpgradePanel(int playerLevel);
   virtual void showLosePanel(int score, int bestScore);
+  virtual void showSettingPanel();
 };
 
 }  // namespace game

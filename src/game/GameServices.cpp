@@ -1,9 +1,25 @@
 #include "game/GameServices.h"
 
+#include <ctime>
+
 #include "game/EngineRandomSource.h"
 #include "game/PrefsProgressStore.h"
 
 namespace game {
+namespace {
+
+std::string LocalShortDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64];
+  const size_t n = std::strftime(text, sizeof text, "%x", &local);
+  return std::string(text, n);
+}
+
+}  // namespace
+
+std::string GameServices::today() const { return shortDate ? shortDate() : LocalShortDate(); }
 
 GameServices& GameServices::Current() {
   static RedPacketBridge redPacket;

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <string>
+
 #include "game/AdsBridge.h"
 #include "game/AnalyticsBridge.h"
 #include "game/GamePanels.h"
@@ -21,6 +24,9 @@ struct GameServices {
   GameSounds* sounds = nullptr;
   RandomSource* random = nullptr;
   ProgressStore* store = nullptr;
+  // The local date in the short form of the system's locale; tests fix it.
+  std::function<std::string()> shortDate;
+  std::string today() const;
 
   // The services in force, with defaults filled in.
   static GameServices& Current();

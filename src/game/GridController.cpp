@@ -66,6 +66,7 @@ void GridController::Start() {
   // Tables, saved progress, the board, the special looks, then the goal and the first group.
   nums_.init(engine::Paths::DataDir());
   model_->initParam();
+  if (model_->recordFirstStart(services_->today())) engine::Debug::Log("first start: " + services_->today());
   BuildScene();
   for (int k = 0; k < 3; ++k) {
     matDict_[GameConstant::specialList[k]] = kSpecialSprites[k];
@@ -96,6 +97,7 @@ void GridController::BuildScene() {
   move_->fixedBirthPos = GameLayout::homeInBoard();
 
   BuildHud(root);
+  BuildProps(root);
 
   board_ = PuzzleNodes::Node("Board", root, Canvas(GameLayout::boardCentre.x, GameLayout::boardCentre.y), {1050, 910});
   PuzzleNodes::Image("Plate", board_, "hm_plate", {0, -12}, {1050, 934});
@@ -534,6 +536,222 @@ engine::Routine GridController::handlerAchieveGoal(engine::Ref<Tile> t) {
 void GridController::resetGoal() {
   goalSpecial_->visible = false;
   goalImage_->SetSprite("hm_tile");
+}
+
+// ---------------------------------------------------------------- props
+
+void GridController::BuildProps(engine::GameObject* root) {
+  engine::GameObject* props = PuzzleNodes::Node("Props", root);
+  auto roundButton = [&](const char* name, Vec2 ref, const char* icon, const char* caption) {
+    PuzzleGraphic* btn = PuzzleNodes::Image(name, props, "circle", Canvas(ref.x, ref.y), {150, 150},
+                                            PuzzleTheme::panel);
+    PuzzleNodes::Image("Ring", btn->gameObject(), "icon_ring", {0, 0}, {150, 150},
+                       PuzzleTheme::panelHeader);
+    PuzzleNodes::Image("Icon", btn->gameObject(), icon, {0, 6}, {84, 84}, PuzzleTheme::text);
+    PuzzleNodes::Image("Video", btn->gameObject(), "icon_video", {50, 50}, {54, 54}, PuzzleTheme::cashGreen);
+    PuzzleNodes::Label("Caption", btn->gameObject(), caption, {0, -100}, {200, 44}, 30, PuzzleTheme::text, true);
+    return btn;
+  };
+  hammerBtn_ = roundButton("HammerBtn", {150, 1660}, "icon_hammer", "锤子");
+  resetBtn_ = roundButton("ResetBtn", {930, 1660}, "icon_refresh", "换一换");
+  settingBtn_ = PuzzleNodes::Image("SettingBtn", props, "circle", Canvas(1010, 222), {84, 84},
+                                   PuzzleTheme::panelHeader);
+  PuzzleNodes::Image("Icon", settingBtn_->gameObject(), "icon_gear", {0, 0}, {56, 56});
+}
+
+bool GridController::HitNode(const engine::GameObject* node, Vec2 windowPoint) const {
+  if (!node || !canvas_ || !node->activeInHierarchy()) return false;
+  const Vec2 c = canvas_->canvasPosition(node->transform());
+  const Vec2 p = canvas_->windowToCanvas(windowPoint);
+  const engine::Vector2 size = node->transform()->sizeDelta();
+  return std::abs(p.x - c.x) <= size.x / 2 && std::abs(p.y - c.y) <= size.y / 2;
+}
+
+int GridController::buttonAt(Vec2 w) const {
+  if (propState_ == PropState::HammerArmed) {
+    for (const auto& [uid, t] : tiles_)
+      if (t && t->hammer && t->hammer->visible && t->area && HitNode(t->gameObject(), w))
+        return kTileMarkBase + t->area->floorIndex;
+  }
+  if (hammerBtn_ && HitNode(hammerBtn_->gameObject(), w)) return kHammerButton;
+  if (resetBtn_ && HitNode(resetBtn_->gameObject(), w)) return kResetButton;
+  if (settingBtn_ && HitNode(settingBtn_->gameObject(), w)) return kSettingButton;
+  return kNoButton;
+}
+
+Vec2 GridController::buttonCentre(int button) const {
+  PuzzleGraphic* g = button == kHammerButton ? hammerBtn_ : button == kResetButton ? resetBtn_
+                     : button == kSettingButton ? settingBtn_ : nullptr;
+  if (!g || !canvas_) return {};
+  return canvas_->canvasToWindow(canvas_->canvasPosition(g->transform()));
+}
+
+void GridController::clickButton(int button) {
+  if (button == kHammerButton) {
+    handleHammerBtn();
+  } else if (button == kResetButton) {
+    handleResetNewTile();
+  } else if (button == kSettingButton) {
+    showSettingPanel();
+  } else if (button >= kTileMarkBase) {
+    const PlacedTile& placed = model_->tileAt(std::clamp(button - kTileMarkBase, 0, GameConstant::cellCount - 1));
+    if (Tile* t = tileByUid(placed.uid)) t->clickHammer();
+  }
+}
+
+engine::Color GridController::hammerTint() const {
+  return hammerBtn_ ? hammerBtn_->color : engine::Color::White();
+}
+
+void GridController::unlockProps() {
+  propState_ = PropState::Idle;
+  GroupInput& input = move_->input();
+  input.setCanMoveNewTile(true);
+  input.setCanTriggerBtn(true);
+}
+
+void GridController::handleHammerBtn() {
+  services_->sounds->PlaySound("button");
+  GroupInput& input = move_->input();
+  input.ResetIdle();
+  if (!input.canTriggerBtn() || propState_ != PropState::Idle) return;
+  input.setCanMoveNewTile(false);
+  if (tiles_.empty()) {
+    input.setCanMoveNewTile(true);
+    return;
+  }
+  input.setCanTriggerBtn(false);
+  propState_ = PropState::HammerPending;
+  const int request = ++propRequest_;
+  engine::Ref<GridController> self(this);
+  const bool asked = services_->ads->ShowRewardVideo(
+      "prop_hammer",
+      [self, request] {
+        if (self && self->propRequest_ == request && self->propState_ == PropState::HammerPending) self->armHammer();
+      },
+      [self, request] {
+        if (self && self->propRequest_ == request && self->propState_ == PropState::HammerPending) self->unlockProps();
+      });
+  if (!asked && propRequest_ == request && propState_ == PropState::HammerPending) unlockProps();
+}
+
+void GridController::armHammer() {
+  propState_ = PropState::HammerArmed;
+  move_->input().setCanCountTime(false);
+  stopGuideAnim();
+  hammerBtn_->color = PuzzleNodes::ToColor(PuzzleTheme::gold);
+  for (auto& [uid, t] : tiles_)
+    if (t) t->showHammer();
+}
+
+void GridController::handleHammer(Tile* tile) {
+  if (propState_ != PropState::HammerArmed || !tile || !tile->area) return;
+  services_->sounds->PlaySound("clear");
+  const uint32_t uid = tile->uid;
+  model_->hammerTile(tile->area->floorIndex);
+  tile->area->clearSelf();
+  tile->area = nullptr;
+  tiles_.erase(uid);
+  tile->hideHammer();
+  tile->StartCoroutine(tile->destroyByMove(true));
+  for (auto& [u, t] : tiles_)
+    if (t) t->hideHammer();
+  hammerBtn_->color = engine::Color::White();
+  GroupInput& input = move_->input();
+  input.ResetIdle();
+  input.setCanCountTime(true);
+  unlockProps();
+}
+
+void GridController::destroyGroupTiles() {
+  for (auto it = newTile_.rbegin(); it != newTile_.rend(); ++it)
+    if (*it) engine::Destroy(it->get()->gameObject());
+  newTile_.clear();
+}
+
+void GridController::handleResetNewTile() {
+  GroupInput& input = move_->input();
+  if (!input.canTriggerBtn() || propState_ != PropState::Idle) return;
+  services_->sounds->PlaySound("button");
+  input.ResetIdle();
+  // Locked like the hammer while the video runs, so a late close cannot replace a
+  // group that is being dragged or merged.
+  input.setCanMoveNewTile(false);
+  input.setCanTriggerBtn(false);
+  propState_ = PropState::ResetPending;
+  propGroupUid_ = model_->groupCount() > 0 ? model_->groupTile(0).uid : 0;
+  const int request = ++propRequest_;
+  engine::Ref<GridController> self(this);
+  const bool asked = services_->ads->ShowRewardVideo(
+      "prop_reset",
+      [self, request] {
+        if (!self || self->propRequest_ != request || self->propState_ != PropState::ResetPending) return;
+        const bool sameGroup = self->model_->groupCount() > 0 && self->model_->groupTile(0).uid == self->propGroupUid_;
+        if (sameGroup && !self->moving_) {
+          self->destroyGroupTiles();
+          self->model_->discardGroup();
+          self->setUpNewTile();
+        }
+        if (!self->moving_) self->unlockProps();
+        else self->propState_ = PropState::Idle;
+      },
+      [self, request] {
+        if (self && self->propRequest_ == request && self->propState_ == PropState::ResetPending) self->unlockProps();
+      });
+  if (!asked && propRequest_ == request && propState_ == PropState::ResetPending) unlockProps();
+}
+
+void GridController::resetGame() {
+  services_->sounds->PlaySound("clear");
+  GroupInput& input = move_->input();
+  if (!input.canTriggerBtn() || propState_ != PropState::Idle) return;
+  std::vector<engine::Ref<Tile>> board;
+  for (auto& [uid, t] : tiles_) board.push_back(t);
+  for (auto it = board.rbegin(); it != board.rend(); ++it) {
+    Tile* t = it->get();
+    if (!t) continue;
+    if (t->area) t->area->clearSelf();
+    t->area = nullptr;
+    t->StartCoroutine(t->destroyByMove(true));
+  }
+  destroyGroupTiles();
+  tiles_.clear();
+  model_->resetGame();
+  resetGoal();
+  StartCoroutine(createGoal());
+  hammerBtn_->color = engine::Color::White();
+  shownScore_ = 0;
+  RefreshLabels(model_->currScore(), model_->maxScore());
+  input.setCanMoveNewTile(true);
+  setUpNewTile();
+}
+
+void GridController::continueGame() {
+  GroupInput& input = move_->input();
+  if (!input.canTriggerBtn() || propState_ != PropState::Idle) return;
+  model_->continueGame(GameConstant::continueClearCount, removedScratch_);
+  for (int cell : removedScratch_) {
+    TileArea* area = floorTile(cell);
+    for (auto it = tiles_.begin(); it != tiles_.end(); ++it) {
+      Tile* t = it->second.get();
+      if (!t || t->area.get() != area) continue;
+      t->isDestroy = true;
+      if (area) area->clearSelf();
+      t->area = nullptr;
+      t->StartCoroutine(t->destroyByMove(true));
+      tiles_.erase(it);
+      break;
+    }
+  }
+  destroyGroupTiles();
+  input.setCanMoveNewTile(true);
+  setUpNewTile();
+}
+
+void GridController::showSettingPanel() {
+  if (!move_->input().canTriggerBtn() || propState_ != PropState::Idle || moving_) return;
+  services_->sounds->PlaySound("button");
+  services_->panels->showSettingPanel();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/PuzzleModel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/render/Color.h"
 #include "platform/routine/Routine.h"
 
 namespace game {
@@ -56,6 +57,25 @@ class GridController : public engine::Component {
   engine::Routine handlerAchieveGoal(engine::Ref<Tile> t);
   void resetGoal();
 
+  // --- props, restart and continue ---
+  enum class PropState { Idle, HammerPending, HammerArmed, ResetPending };
+  // Screen buttons of the board owner, by what `buttonAt` answers.
+  enum Button { kNoButton = -1, kHammerButton = 0, kResetButton = 1, kSettingButton = 2, kTileMarkBase = 100 };
+  void handleHammerBtn();
+  void handleHammer(Tile* tile);
+  void handleResetNewTile();
+  void resetGame();
+  void continueGame();
+  void showSettingPanel();
+  PropState propState() const { return propState_; }
+  // The button under a window point: a screen button, kTileMarkBase + cell for an armed
+  // tile's hammer mark, or kNoButton.
+  int buttonAt(Vec2 windowPoint) const;
+  void clickButton(int button);
+  // Window-pixel centre of a screen button (input scripts and tests).
+  Vec2 buttonCentre(int button) const;
+  engine::Color hammerTint() const;
+
   // Level passes answered, kept here for the red-packet listener, which raises it.
   int totalSendGamePass = 0;
   int playerLevel() const { return model_->playerLevel(); }
@@ -83,6 +103,11 @@ class GridController : public engine::Component {
   engine::Routine RotateRoutine();
   engine::Routine FirstGroup();
   Vec2 cellPosition(int cell) const;
+  void BuildProps(engine::GameObject* root);
+  void armHammer();
+  void unlockProps();
+  void destroyGroupTiles();
+  bool HitNode(const engine::GameObject* node, Vec2 windowPoint) const;
 
   NumController nums_;
   std::unique_ptr<PuzzleModel> model_;
@@ -119,6 +144,13 @@ class GridController : public engine::Component {
   std::map<int, std::string> matDict_, spDict_;
   engine::Ref<engine::GameObject> guideObj_;
   engine::Coroutine flutter_;
+  PuzzleGraphic* hammerBtn_ = nullptr;
+  PuzzleGraphic* resetBtn_ = nullptr;
+  PuzzleGraphic* settingBtn_ = nullptr;
+  PropState propState_ = PropState::Idle;
+  uint32_t propGroupUid_ = 0;  // first tile of the group a reset video was asked for
+  int propRequest_ = 0;        // the current video request; stale callbacks are ignored
+  std::vector<int> removedScratch_;
   bool moving_ = false;
   int moves_ = 0;
   int shownScore_ = 0, shownBest_ = 0;

@@ -12,6 +12,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UIRenderer.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,20 @@ void MoveManager::Update() {
   const double now = engine::Time::time();
   for (const engine::PointerEvent& e : engine::Input::pointerEvents()) {
     const Vec2 p{e.position.x, e.position.y};
+    if (e.type == engine::PointerEvent::Type::Down) {
+      // A window over the board takes the press; the board does not see it.
+      if (engine::UIRenderer::Get().Raycast(e.position)) {
+        pressButton_ = GridController::kNoButton;
+        continue;
+      }
+      pressButton_ = grid->buttonAt(p);
+      if (pressButton_ != GridController::kNoButton) continue;
+    } else if (e.type == engine::PointerEvent::Type::Up && pressButton_ != GridController::kNoButton) {
+      const int pressed = pressButton_;
+      pressButton_ = GridController::kNoButton;
+      if (grid->buttonAt(p) == pressed) grid->clickButton(pressed);
+      continue;
+    }
     if (e.type == engine::PointerEvent::Type::Down && OverGroup(p)) {
       pressOnGroup_ = true;
       input_.F_PressNewTileDown(p, now);

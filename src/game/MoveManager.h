@@ -45,6 +45,7 @@ class MoveManager : public engine::Component, public GroupInputListener {
   int targetCount_ = 0;
   Vec2 displacement_;
   bool pressOnGroup_ = false;
+  int pressButton_ = -1;  // the board owner's button under the last press
 };
 
 }  // namespace game

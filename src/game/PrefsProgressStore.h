@@ -11,6 +11,11 @@ class PrefsProgressStore : public ProgressStore {
     return engine::PlayerPrefs::GetInt(key, defaultValue);
   }
   void SetInt(std::string_view key, int value) override { engine::PlayerPrefs::SetInt(key, value); }
+  bool HasKey(std::string_view key) const override { return engine::PlayerPrefs::HasKey(key); }
+  std::string GetString(std::string_view key) const override { return engine::PlayerPrefs::GetString(key, ""); }
+  void SetString(std::string_view key, std::string_view value) override {
+    engine::PlayerPrefs::SetString(key, value);
+  }
 };
 
 }  // namespace game

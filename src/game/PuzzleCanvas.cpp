@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "game/PuzzleGraphic.h"
+#include "game/PuzzleScreenLayer.h"
 #include "game/PuzzleTheme.h"
-#include "platform/core/FrameHooks.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/render/TextCache.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -24,16 +25,16 @@ constexpr float kDegToRad = 3.14159265358979f / 180.f;
 
 void PuzzleCanvas::Awake() {
   Refit();
-  hook_ = engine::FrameHooks::AddRender([this](SDL_Renderer* r) {
-    engine::Renderer& renderer = engine::Renderer::Get();
-    if (renderer.sdl() != r) renderer.Attach(r);
-    Draw();
-  }, kRenderOrder);
+  engine::GameObject* layer = engine::GameObject::Create("ScreenLayer", gameObject()).get();
+  engine::Canvas* canvas = layer->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = PuzzleScreenLayer::kSortingOrder;
+  layer->AddComponent<PuzzleScreenLayer>()->screen = this;
+  layer_ = layer;
 }
 
 void PuzzleCanvas::OnDestroy() {
-  if (hook_) engine::FrameHooks::Remove(hook_);
-  hook_ = 0;
+  if (layer_) engine::Destroy(layer_.get());
+  layer_ = nullptr;
 }
 
 void PuzzleCanvas::Refit() { layout_ = GameLayout(engine::Screen::width(), engine::Screen::height()); }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/GameLayout.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Component.h"
 #include "platform/render/Renderer.h"
 
@@ -15,12 +16,11 @@ class PuzzleGraphic;
 
 // The game screen's canvas: a 1080x1920 reference frame (origin at its centre, y up,
 // positions as RectTransform anchored positions with centred anchors) fitted into the
-// window, drawn over the background gradient in hierarchy order.
+// window, drawn over the background gradient in hierarchy order. It draws inside the UI
+// toolkit's frame through a screen layer (child object "ScreenLayer") on a canvas below
+// every window.
 class PuzzleCanvas : public engine::Component {
  public:
-  // Drawn after the UI toolkit's own frame (which clears the screen), over its canvases.
-  static constexpr int kRenderOrder = 100;
-
   void Awake() override;
   void OnDestroy() override;
 
@@ -48,7 +48,7 @@ class PuzzleCanvas : public engine::Component {
   void DrawText(PuzzleGraphic& g, const engine::RectTransform* t, const World& w);
 
   GameLayout layout_;
-  int hook_ = 0;
+  engine::Ref<engine::GameObject> layer_;
   std::vector<engine::Vertex> scratch_;
 };
 

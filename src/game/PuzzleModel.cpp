@@ -46,6 +46,50 @@ void PuzzleModel::clearBoard() {
   readTiles();
 }
 
+bool PuzzleModel::hammerTile(int cell) {
+  if (cell < 0 || cell >= GameConstant::cellCount || !onCell_[cell].uid) return false;
+  removeTile(cell);
+  readTiles();
+  return true;
+}
+
+void PuzzleModel::resetGame() {
+  clearBoard();
+  setCubeLevel(0);
+  setCurrScore(0);
+}
+
+void PuzzleModel::continueGame(int count, std::vector<int>& removed) {
+  removed.clear();
+  const int n = int(tiles_.size());
+  const int k = std::clamp(count, 0, n);
+  // k distinct positions, uniformly: a partial shuffle of the positions.
+  std::array<int, GameConstant::cellCount> order{};
+  for (int i = 0; i < n; ++i) order[i] = i;
+  std::array<bool, GameConstant::cellCount> marked{};
+  for (int i = 0; i < k; ++i) {
+    const int j = random_.Range(i, n);
+    std::swap(order[i], order[j]);
+    marked[order[i]] = true;
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    if (!marked[i]) continue;
+    const int cell = tiles_[i];
+    removed.push_back(cell);
+    freeCell(cell);
+    tiles_.erase(tiles_.begin() + i);
+  }
+  newTile_.clear();
+  groupCount_ = 0;
+  readTiles();
+}
+
+bool PuzzleModel::recordFirstStart(std::string_view shortDate) {
+  if (store_.HasKey("newUserCreateTime")) return false;
+  store_.SetString("newUserCreateTime", shortDate);
+  return true;
+}
+
 void PuzzleModel::setCubeLevel(int level) {
   cubeLevel_ = std::max(0, level);
   store_.SetInt("cubeLevel", cubeLevel_);

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "game/Board.h"
@@ -130,6 +131,23 @@ class PuzzleModel {
   // The cell at `v` when it was free at the last readTiles.
   int findEmptyArea(const Cube& v) const;
   int checkEmptyAreaIsInRange(const Cube& v) const { return isInRange(v) ? findEmptyArea(v) : -1; }
+
+  // --- props, restart and continue ---
+  // The hammer: removes the tile on `cell` without examining merges and refreshes the
+  // free cells; the offered group stays. False when the cell holds no tile.
+  bool hammerTile(int cell);
+  // The reset prop: drops the offered group so that a new one can be drawn.
+  void discardGroup() { groupCount_ = 0; }
+  // Restart: empties the board and the group, stores goal level 0 and score 0. Player
+  // level, experience and best score stay.
+  void resetGame();
+  // Continue after a loss: removes `count` distinct tiles drawn uniformly from the
+  // placed ones (all of them when fewer stand), scanning from the last placed; their
+  // cells go to `removed` in removal order. Score, goal and levels stay.
+  void continueGame(int count, std::vector<int>& removed);
+  // Stores the first start's date under "newUserCreateTime" unless it is there; true
+  // when written.
+  bool recordFirstStart(std::string_view shortDate);
 
   // --- placing tiles directly (restart, continue, tests) ---
   uint32_t placeTile(int cell, int id);

@@ -2,6 +2,7 @@
 
 #include "game/AnimController.h"
 #include "game/GameConstant.h"
+#include "game/GameServices.h"
 #include "game/GridController.h"
 #include "game/Motion.h"
 #include "game/PuzzleGraphic.h"
@@ -53,6 +54,44 @@ engine::Routine Tile::destroyByMove(bool canPlay) {
     if (anim) co_await anim->PlayTileAnimation();
   }
   if (self) engine::Destroy(self.get());
+}
+
+void Tile::showHammer() {
+  if (!hammer) {
+    hammer = PuzzleNodes::Image("Hammer", gameObject(), "icon_hammer", {34, 38}, {64, 64}, PuzzleTheme::white);
+  }
+  hammer->visible = true;
+  hammer->color = engine::Color::White();
+  if (blink_) StopCoroutine(blink_);
+  blink_ = StartCoroutine(HammerBlink());
+}
+
+void Tile::hideHammer() {
+  if (blink_) StopCoroutine(blink_);
+  blink_ = {};
+  if (hammer) hammer->visible = false;
+}
+
+void Tile::clickHammer() {
+  GridController* grid = GridController::Instance();
+  if (!grid) return;
+  GameServices::Current().sounds->PlaySound("button");
+  grid->handleHammer(this);
+}
+
+engine::Routine Tile::HammerBlink() {
+  // White at 0.3 opacity over 0.5 s, back to full over 0.5 s, held 0.5 s, again.
+  engine::Ref<PuzzleGraphic> mark(hammer);
+  auto fade = [mark](float from, float to) {
+    return Motion::Run(0.5f, [mark, from, to](float t) {
+      if (mark) mark->color = engine::Color(1, 1, 1, from + (to - from) * t);
+    });
+  };
+  while (mark) {
+    co_await fade(1.f, 0.3f);
+    co_await fade(0.3f, 1.f);
+    co_await engine::WaitForSeconds(0.5);
+  }
 }
 
 void Tile::destroyMySelf() { engine::Destroy(gameObject()); }

@@ -28,6 +28,11 @@ class Tile : public engine::Component {
   PuzzleGraphic* hammer = nullptr;    // hammer mark (props)
   AnimController* anim = nullptr;
   std::string mat;                    // material of a special tile (its sprite)
+ private:
+  engine::Routine HammerBlink();
+  engine::Coroutine blink_;
+
+ public:
 
   void init(int index);
   void setUp(int cx, int cy, int cz) { x = cx; y = cy; z = cz; }
@@ -36,6 +41,11 @@ class Tile : public engine::Component {
   void rotateNoAnim();
   engine::Routine destroyByMove(bool canPlay);
   void destroyMySelf();
+
+  // The hammer mark: shown blinking while the hammer is armed; a tap hammers this tile.
+  void showHammer();
+  void hideHammer();
+  void clickHammer();
 
   // Shows or hides the number (and a special tile's plate).
   void ShowLabel(bool on);
