@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "ads/AdConfigJson.h"
 #include "ads/AdManager.h"
 #include "ads/PuzzleADManager.h"
+#include "game/GameConfig.h"
+#include "platform/core/Log.h"
 
 namespace app {
-
 bool AppAdsBridge::ShowRewardVideo(std::string_view position, std::function<void()> onClose,
                                    std::function<void()> onEndedWithoutClose) {
   return ads::PuzzleADManager::Instance().ShowRewardVideo(std::string(position), std::move(onClose),
@@ -30,5 +32,19 @@ void AppAdsBridge::showNative(std::string_view position, float screenX, float sc
 }
 
 void AppAdsBridge::hideNative() { ads::AdManager::Instance().hideNative(); }
+
+void AppAdsBridge::InitAd(const game::GameConfig& config) {
+  // The configuration's records in the gateway's own form.
+  std::vector<ads::AdConfig> list;
+  for (const framework::AdConfig& c : config.adConfigs) {
+    std::string error;
+    if (auto converted = ads::AdConfigFromJson(engine::ToJsonText(c), &error)) list.push_back(*converted);
+    else engine::Debug::LogError("ad source " + c.adID.value_or("?") + " skipped: " + error);
+  }
+  // The loader keeps every configuration it delivered for the whole run.
+  ads::AdManager::Instance().InitAd(list, &config);
+}
+
+void AppAdsBridge::showBannerAd() { ads::AdManager::Instance().showBannerAd(); }
 
 }  // namespace app

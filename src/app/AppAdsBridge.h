@@ -13,6 +13,8 @@ class AppAdsBridge : public game::AdsBridge {
   void showNative(std::string_view position, float screenX, float screenY, float rectHeight,
                   float scaleFactor) override;
   void hideNative() override;
+  void InitAd(const game::GameConfig& config) override;
+  void showBannerAd() override;
 };
 
 }  // namespace app

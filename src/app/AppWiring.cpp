@@ -1,10 +1,20 @@
-// Fills the game's outside services with the app's layers before the game screen is built.
+// Fills the game's outside services with the app's layers before the game screen is
+// built, and starts the configuration chain once it is.
 #include "app/AppAdsBridge.h"
 #include "app/AppAnalyticsBridge.h"
+#include "game/GameConfigManager.h"
 #include "game/GameServices.h"
+#include "game/LoadManager.h"
+#include "game/SoundManager.h"
+#include "game/UIManager.h"
+#include "platform/core/FrameHooks.h"
+#include "platform/core/Settings.h"
 
 namespace app {
 namespace {
+
+const bool kPanelsDeclared = engine::Settings::Declare(
+    "game.panels", "true", "open the level-up, lose and settings panels (off: log lines, for replays)");
 
 const bool kWired = [] {
   static AppAdsBridge ads;
@@ -12,6 +22,24 @@ const bool kWired = [] {
   game::GameServices& services = game::GameServices::Current();
   services.ads = &ads;
   services.analytics = &analytics;
+  engine::FrameHooks::AddStartup(
+      [] {
+        if (!engine::Settings::GetBool("game.screen", true)) return;
+        game::GameServices& s = game::GameServices::Current();
+        static game::SoundManager sounds(*s.store);
+        s.sounds = &sounds;
+        if (engine::Settings::GetBool("game.panels", true))
+          if (game::UIManager* ui = game::UIManager::Instance()) s.panels = ui;
+        // The overlay covers the game from the first frame.
+        game::LoadManager::Instance();
+      },
+      engine::FrameHooks::kSceneLoadedOrder - 2);
+  engine::FrameHooks::AddStartup(
+      [] {
+        if (!engine::Settings::GetBool("game.screen", true)) return;
+        if (game::GameConfigManager* chain = game::GameConfigManager::Instance()) chain->Init();
+      },
+      engine::FrameHooks::kSceneLoadedOrder + 1);
   return true;
 }();
 

@@ -4,6 +4,8 @@
 
 namespace game {
 
+struct GameConfig;
+
 // The puzzle's calls into the ad layer; the ads layer fills it in. The defaults
 // show nothing and report no video ready.
 class AdsBridge {
@@ -23,6 +25,9 @@ class AdsBridge {
   virtual void showNative(std::string_view position, float screenX, float screenY, float rectHeight,
                           float scaleFactor) {}
   virtual void hideNative() {}
+  // Starts the ads with the configuration's ad list, then the banner.
+  virtual void InitAd(const GameConfig& config) {}
+  virtual void showBannerAd() {}
 };
 
 }  // namespace game

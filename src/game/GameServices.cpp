@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "game/EngineRandomSource.h"
+#include "game/GameConfig.h"
 #include "game/PrefsProgressStore.h"
 
 namespace game {
@@ -18,6 +19,8 @@ std::string LocalShortDate() {
 }
 
 }  // namespace
+
+const GameConfig& GameServices::liveConfig() const { return gameConfig ? gameConfig() : GameConfig::Live(); }
 
 std::string GameServices::today() const { return shortDate ? shortDate() : LocalShortDate(); }
 

@@ -10,7 +10,7 @@ class GameSounds {
   virtual ~GameSounds() = default;
   virtual void PlaySound(std::string_view name);
   // Merge sound for the `count`-th merge of a move.
-  void playCombineSound(int count);
+  virtual void playCombineSound(int count);
 };
 
 }  // namespace game

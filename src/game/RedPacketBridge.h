@@ -1,6 +1,9 @@
 #pragma once
+#include <functional>
 
 namespace game {
+
+struct GameConfig;
 
 // The puzzle's calls into the red-packet core; the red-packet layer fills it in.
 // The defaults are red packets switched off.
@@ -13,6 +16,20 @@ class RedPacketBridge {
   virtual int triggerRedNeedCount() const { return 3; }
   // Reports `count` merges at `playerLevel` to the red-packet hub.
   virtual void SendGamePass(int count, int playerLevel) {}
+
+  // --- start-up chain ---
+  // Creates the red-packet hub (returns at once).
+  virtual void CreateHub() {}
+  // Starts the red-packet core with the game's listener and shows the hub, for a
+  // configuration that switches red packets on.
+  virtual void StartCore(const GameConfig& config) {}
+  // The core requires a WeChat login before play.
+  virtual bool NeedWeChatLogin() const { return false; }
+  // Starts the WeChat login; false when the call was not accepted (nothing started).
+  // `onFail` runs when a started login fails.
+  virtual bool ForceWeChatLogin(std::function<void()> onFail) { return false; }
+  // Runs `handler` after each successful red-packet login until it returns.
+  virtual void OnLoginData(std::function<void()> handler) {}
 };
 
 }  // namespace game

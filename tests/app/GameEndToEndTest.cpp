@@ -103,7 +103,8 @@ class GameEndToEndTest : public EngineFixture {
 
 TEST_F(GameEndToEndTest, ScriptedGameFromFirstGroupToFullBoardReplaysHeadless) {
   script_ << "# seeded game " << kSeed << ", recorded in-process\n";
-  Frames(3);
+  // The replay's loading overlay goes 0.1 s after the built-in configuration is in.
+  Frames(20);
   int moves = 0;
   while (!grid_->model().Endgame() && moves < 500) {
     const int cell = FittingCell();
@@ -128,7 +129,10 @@ TEST_F(GameEndToEndTest, ScriptedGameFromFirstGroupToFullBoardReplaysHeadless) {
                           " --seed " + std::to_string(kSeed) + " --fps " + std::to_string(kFps) + " --size " +
                           std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --input " + script.string() + " --dump " +
                           dump.string() + " --screenshot " + shot.string() + " --data-dir " + TEST_DATA_DIR +
-                          " --state-dir " + (dir_ / "state").string() + " > " + (dir_ / "run.log").string() + " 2>&1";
+                          " --state-dir " + (dir_ / "state").string() +
+                          // Simulated full-screen ads (the start splash) close at once; the
+                          // recording saw no panels, so the replay opens none either.
+                          " --config ads.debugAdapter=instant --config game.panels=false > " + (dir_ / "run.log").string() + " 2>&1";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(dump);
   ASSERT_TRUE(in) << "no dump written";

@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/core/Component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}
+
+namespace game {
+
+class BackgroundMusic;
+
+// The settings panel: the music and sound switches, restart and close.
+class SettingWindow : public engine::Component {
+ public:
+  void Awake() override;
+  // Shows the stored switches.
+  void Refresh();
+  void ToggleMusic();
+  void ToggleSound();
+
+  engine::Button* bgmBtn = nullptr;
+  engine::Button* soundBtn = nullptr;
+  engine::Button* resetBtn = nullptr;
+  engine::Button* closeBtn = nullptr;
+  engine::Text* bgmText = nullptr;
+  engine::Text* soundText = nullptr;
+  engine::Image* bgmImg = nullptr;
+  engine::Image* soundImg = nullptr;
+  engine::GameObject* mAnimRoot = nullptr;
+  BackgroundMusic* music = nullptr;
+  static constexpr const char* ktext = "开";
+  static constexpr const char* gtext = "关";
+  static constexpr const char* kSwitchSprites[2] = {"switch_off", "switch_on"};
+};
+
+}  // namespace game

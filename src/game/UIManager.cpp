@@ -1,0 +1,134 @@
+#include "game/UIManager.h"
+
+#include "framework/android/GamePlugin.h"
+#include "game/GameConfig.h"
+#include "game/GameServices.h"
+#include "game/LevelUpgradeWindow.h"
+#include "game/LoseWindow.h"
+#include "game/Motion.h"
+#include "game/PanelNodes.h"
+#include "game/SettingWindow.h"
+#include "game/SoundManager.h"
+#include "platform/assets/Instantiate.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+
+namespace game {
+
+UIManager::UIManager() = default;
+UIManager::~UIManager() = default;
+
+engine::Ref<engine::GameObject> UIManager::Load(const char* layout) {
+  std::string error;
+  engine::Ref<engine::GameObject> panel = engine::Instantiate(std::string("UI/") + layout, transform(), &error);
+  if (!panel) {
+    engine::Debug::LogError(std::string("panel ") + layout + " not built: " + error);
+    return nullptr;
+  }
+  return panel;
+}
+
+void UIManager::Awake() {
+  SingletonComponent<UIManager>::Awake();
+  if (!alive()) return;
+  music_ = std::make_unique<BackgroundMusic>(*GameServices::Current().store);
+  levelPanel_ = Load("LevelUpgradeWindow");
+  losePanel_ = Load("LoseWindow");
+  settingPanel_ = Load("SettingWindow");
+  if (levelPanel_) level_ = levelPanel_->AddComponent<LevelUpgradeWindow>();
+  if (losePanel_) lose_ = losePanel_->AddComponent<LoseWindow>();
+  if (settingPanel_) {
+    setting_ = settingPanel_->AddComponent<SettingWindow>();
+    setting_->music = music_.get();
+  }
+  for (engine::GameObject* p : {levelPanel_.get(), losePanel_.get(), settingPanel_.get()})
+    if (p) p->SetActive(false);
+  music_->Start();
+}
+
+void UIManager::OnDestroy() {
+  if (music_) music_->Suspend();
+}
+
+void UIManager::ScaleIn(engine::GameObject* panel) {
+  engine::GameObject* root = PanelNode(panel, "AnimRoot");
+  if (!root) return;
+  root->transform()->SetLocalScale(0.f);
+  StartCoroutine(Motion::ScaleTo(engine::Ref<engine::GameObject>(root), 1.f, 0.25f, engine::Ease::OutBack));
+}
+
+void UIManager::ShowNativeIn(engine::GameObject* panel, const char* position) {
+  AdsBridge& ads = *GameServices::Current().ads;
+  if (ads.isShowingNative()) return;
+  engine::GameObject* slot = PanelNode(panel, "AnimRoot/Panel/Content/NativeSlot");
+  engine::Canvas* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr;
+  if (!slot || !canvas) return;
+  // The slot's place once the panel has scaled in.
+  const engine::Rect r = slot->transform()->rect();
+  const engine::Affine2D m = canvas->worldToScreen() * slot->transform()->localToWorldMatrix();
+  const engine::Vector2 c = m.Apply(r.center());
+  ads.showNative(position, c.x, c.y, r.height, canvas->scaleFactor());
+}
+
+void UIManager::showUpgradePanel(int playerLevel) {
+  GameServices::Current().sounds->PlaySound("level_up");
+  if (!levelPanel_) return GamePanels::showUpgradePanel(playerLevel);
+  levelPanel_->SetActive(true);
+  ShowNativeIn(levelPanel_.get(), "level_native");
+  ScaleIn(levelPanel_.get());
+  if (level_) StartCoroutine(level_->updateText(playerLevel));
+}
+
+void UIManager::hideUpgradePanel() {
+  if (levelPanel_) levelPanel_->SetActive(false);
+  ++upgradeCount;
+  const GameConfig& c = GameServices::Current().liveConfig();
+  GameServices& s = GameServices::Current();
+  if (upgradeCount >= c.triggerInvByUpgrade) {
+    s.ads->ShowInterstitialVideo("upgradeInv");
+    upgradeCount = 0;
+  }
+  if (!s.store->HasKey("showComment") && upgradeCount >= c.triggerComment) {
+    if (commentPrompt) commentPrompt();
+    else framework::GamePlugin::showCommentPrompt();
+    s.store->SetInt("showComment", 1);
+  }
+}
+
+void UIManager::showLosePanel(int score, int bestScore) {
+  if (!losePanel_) return GamePanels::showLosePanel(score, bestScore);
+  losePanel_->SetActive(true);
+  ShowNativeIn(losePanel_.get(), "lose_native");
+  ScaleIn(losePanel_.get());
+  if (lose_ && lose_->maxScoreText) lose_->maxScoreText->SetText(std::to_string(bestScore));
+  if (lose_ && lose_->scoreText) lose_->scoreText->SetText(std::to_string(score));
+}
+
+void UIManager::hideLosePanel() {
+  if (losePanel_) losePanel_->SetActive(false);
+  ++loseCount;
+  const GameConfig& c = GameServices::Current().liveConfig();
+  if (loseCount >= c.triggerInvByLose) {
+    GameServices::Current().ads->ShowInterstitialVideo("loseInv");
+    loseCount = 0;
+  }
+}
+
+void UIManager::showSettingPanel() {
+  if (!settingPanel_) return GamePanels::showSettingPanel();
+  settingPanel_->SetActive(true);
+  if (setting_) setting_->Refresh();
+  ScaleIn(settingPanel_.get());
+}
+
+void UIManager::hideSettingPanel() {
+  if (settingPanel_) settingPanel_->SetActive(false);
+}
+
+void UIManager::showRedEnvelope() {
+  if (!redEnvelopePanel_) redEnvelopePanel_ = Load("RedEnvelopePanel");
+  if (redEnvelopePanel_) redEnvelopePanel_->SetActive(true);
+}
+
+}  // namespace game
