@@ -11,6 +11,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Screen.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -46,6 +47,9 @@ class PanelsTest : public EngineFixture {
     s.ads = &ads_;
     s.sounds = &sounds_;
     s.gameConfig = [this]() -> const GameConfig& { return config_; };
+    // The layouts' sprites, as the engine loads them at start.
+    if (!engine::SpriteAtlas::Get().Has("white"))
+      engine::SpriteAtlas::Get().Load(engine::Paths::Join(TEST_DATA_DIR, "Sprites"), 1.f);
     UIManager::ResetInstanceForTests();
     ui_ = UIManager::Instance();
     ui_->commentPrompt = [this] { ++prompts_; };

@@ -9,6 +9,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Screen.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
 
 namespace game {
@@ -66,6 +67,9 @@ class StartupChainTest : public EngineFixture {
     s.analytics = &analytics_;
     s.store = &store_;
     s.gameConfig = [this]() -> const GameConfig& { return live_; };
+    // The layouts' sprites, as the engine loads them at start.
+    if (!engine::SpriteAtlas::Get().Has("white"))
+      engine::SpriteAtlas::Get().Load(engine::Paths::Join(TEST_DATA_DIR, "Sprites"), 1.f);
     GameConfigManager::ResetInstanceForTests();
     LoadManager::ResetInstanceForTests();
     overlay_ = LoadManager::Instance();
