@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Settings.h"
+#include "redpacket/core/GameUIManagerWindows.h"
 #include "redpacket/core/GlobalRedPacketManager.h"
 #include "redpacket/core/RedPacketEnvironment.h"
 #include "redpacket/core/RedPacketGameBridge.h"
@@ -29,6 +30,8 @@ const int kHook = engine::FrameHooks::AddStartup(
       static rp::RedPacketGameBridge bridge;
       game::GameServices& services = game::GameServices::Current();
       services.redPacket = &bridge;
+      static rp::GameUIManagerWindows windows;
+      rp::RedPacketWindows::Install(&windows);
       if (!rp::GlobalRedPacketManager::Instance()) rp::GlobalRedPacketManager::Init();
       std::vector<std::string> urls =
           DesktopRedPacketListener::ParseUrls(engine::Settings::Get("redpacket.serverUrl"));
