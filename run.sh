@@ -36,7 +36,7 @@ pids+=($!)
 for _ in $(seq 100); do [ -s "$work/rp.out" ] && break; sleep 0.05; done
 rp_port=$(head -n1 "$work/rp.out")
 [ -n "$rp_port" ] || { echo "run.sh: the red-packet server did not start" >&2; cat "$work/rp.log" >&2; exit 1; }
-rp_url="http://127.0.0.1:$rp_port/"
+rp_url="http://127.0.0.1:$rp_port"
 
 # The configuration host serves the built-in game configuration with red packets on,
 # pointed at the local red-packet server.
