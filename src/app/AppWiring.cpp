@@ -2,6 +2,9 @@
 // built, and starts the configuration chain once it is.
 #include "app/AppAdsBridge.h"
 #include "app/AppAnalyticsBridge.h"
+#include "ads/PuzzleADManager.h"
+#include "game/GameConfig.h"
+#include "game/GlobalSetting.h"
 #include "game/GameConfigManager.h"
 #include "game/GameServices.h"
 #include "game/LoadManager.h"
@@ -26,6 +29,10 @@ const bool kWired = [] {
       [] {
         if (!engine::Settings::GetBool("game.screen", true)) return;
         game::GameServices& s = game::GameServices::Current();
+        // The funnel event after every rewarded video and the configured tip count.
+        ads::PuzzleADManager& wrapper = ads::PuzzleADManager::Instance();
+        wrapper.SetRewardShownHook([] { game::GlobalSetting::trackMLP(game::MLPKEY::mlp_red_rv_show, false); });
+        wrapper.SetTipsCountSource([] { return game::GameConfig::Live().rewardADTipsCount; });
         static game::SoundManager sounds(*s.store);
         s.sounds = &sounds;
         if (engine::Settings::GetBool("game.panels", true))
