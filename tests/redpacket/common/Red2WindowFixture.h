@@ -25,6 +25,14 @@ namespace red2_test {
 
 namespace rp = quvi::cashRedPacket;
 
+// The hub's fake game listener, also counting the hooks the popups call.
+class Red2Listener : public hub_test::FakeListener {
+ public:
+  int gamePassClick = 0, goalTipsClose = 0;
+  void OnGamePassClick() override { ++gamePassClick; }
+  void OnGoalTipsWindowCLose() override { ++goalTipsClose; }
+};
+
 class Red2WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +41,7 @@ class Red2WindowTest : public ::testing::Test {
     rp::RedPacketWindows::Install(&rp::RedPacketWindowManager::Instance());
     manager = framework::GameUIManager::GetInstance();
     framework::ResourcesMgr::GetInstance()->SetLoadExtraPath("UI/");
-    listener = std::make_shared<hub_test::FakeListener>();
+    listener = std::make_shared<Red2Listener>();
     listener->config.isOpenRedEnvelope = true;
     listener->config.maxSignDay = 30;
     rp::RedPacketGlobalConfig::InitConfig(listener);  // no address: the listener only
@@ -65,7 +73,7 @@ class Red2WindowTest : public ::testing::Test {
   engine::testing::UIScene ui;
   testenv::LogCapture log;
   framework::GameUIManager* manager = nullptr;
-  std::shared_ptr<hub_test::FakeListener> listener;
+  std::shared_ptr<Red2Listener> listener;
   std::shared_ptr<rp::GCNewLogin> account;
 };
 
