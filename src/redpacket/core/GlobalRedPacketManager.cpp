@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "framework/ui/ResourcesMgr.h"
 #include "redpacket/core/CGBase.h"
 #include "redpacket/core/CGBindWechat.h"
 #include "redpacket/core/CGDoubleReward.h"
@@ -158,6 +159,8 @@ void GlobalRedPacketManager::Awake() {
   GlobalRedPacketManager* older = Instance();
   if (older && older != this) engine::Destroy(older->gameObject());
   InstanceRef() = engine::Ref<GlobalRedPacketManager>(this);
+  // Window layouts are the assets "UI/" + window class.
+  framework::ResourcesMgr::GetInstance()->SetLoadExtraPath(RedPacketGlobalConfig::UI_PATH);
   RegisterMessage("LoginCallback", [this](const std::string& text) { LoginCallback(text); });
   countEvent().AddEventHandler({this, &GlobalRedPacketManager::RefreshCountData});
   countSubscribed_ = true;
