@@ -5,6 +5,7 @@
 #include "framework/ui/AutoOpenWindow.h"
 #include "framework/ui/ResourcesMgr.h"
 #include "framework/ui/WindowRegistry.h"
+#include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
 #include "redpacket/common/RedPacketWindowParam.h"
 #include "redpacket/core/RedPacketGlobalConfig.h"
@@ -17,11 +18,11 @@ std::shared_ptr<framework::UIOpenWindowParameterBase> Wrap(const std::any& param
   return std::make_shared<RedPacketWindowParam>(parameter);
 }
 
-// The windows of this layer serve the core from the start of the run.
-[[maybe_unused]] const bool installed = [] {
-  RedPacketWindows::Install(&RedPacketWindowManager::Instance());
-  return true;
-}();
+// The red-packet layouts are found under "UI/" from the start of the run,
+// whichever window access the app installs.
+[[maybe_unused]] const int kLayoutPathHook = engine::FrameHooks::AddStartup(
+    [] { framework::ResourcesMgr::GetInstance()->SetLoadExtraPath(RedPacketGlobalConfig::UI_PATH); },
+    engine::FrameHooks::kSceneLoadedOrder - 2);
 
 }  // namespace
 

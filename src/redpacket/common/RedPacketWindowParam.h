@@ -4,6 +4,7 @@
 
 #include "framework/ui/UIOpenWindowParameterBase.h"
 #include "framework/ui/WindowBase.h"
+#include "redpacket/core/GameUIManagerWindows.h"
 
 namespace quvi::cashRedPacket {
 
@@ -19,6 +20,8 @@ template <class T>
 const T* WindowParamAs(const framework::WindowBase& window) {
   if (auto* direct = window.OpenParam<T>()) return direct;
   if (auto* wrapped = window.OpenParam<RedPacketWindowParam>()) return std::any_cast<T>(&wrapped->value);
+  // The app's window access wraps the core's records in its own carrier.
+  if (auto* wrapped = window.OpenParam<AnyWindowParameter>()) return std::any_cast<T>(&wrapped->value);
   return nullptr;
 }
 
