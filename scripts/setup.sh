@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev libsqlite3-dev
-  liblua5.4-dev libcpp-httplib-dev fonts-wqy-microhei
+  liblua5.4-dev libcpp-httplib-dev fonts-wqy-microhei python3
 )
 
 missing=()

@@ -47,7 +47,10 @@ RedPacketTipsManager* RedPacketTipsManager::Create() {
 }
 
 void RedPacketTipsManager::ShowTipsOrLog(const std::string& text) {
-  if (auto* manager = instance()) manager->ShowTips(text);
+  // The manager is made from its layout on first use, as the other red-packet managers are.
+  auto* manager = instance();
+  if (!manager) manager = Create();
+  if (manager) manager->ShowTips(text);
   else engine::Debug::Log("[RedPacket] tip: " + text);
 }
 
