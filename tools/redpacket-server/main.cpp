@@ -80,14 +80,14 @@ int main(int argc, char** argv) {
     } else if (arg == "--stall-ms") {
       options.stallMs = std::atoi(next().c_str());
     } else if (arg == "--bad-data") {
-      std::string spec = next();
+      std::string fault = next();
       std::string path;
-      size_t colon = spec.find(':');
+      size_t colon = fault.find(':');
       if (colon != std::string::npos) {
-        path = spec.substr(colon + 1);
-        spec = spec.substr(0, colon);
+        path = fault.substr(colon + 1);
+        fault = fault.substr(0, colon);
       }
-      rpserver::FaultKind kind = rpserver::ParseFaultKind(spec);
+      rpserver::FaultKind kind = rpserver::ParseFaultKind(fault);
       if (kind == rpserver::FaultKind::None) return Usage();
       faults.push_back(MakeFault(kind, path.empty() ? "all" : path));
     } else if (arg == "--fail-tips") {
