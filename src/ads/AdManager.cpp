@@ -194,6 +194,59 @@ void AdManager::ShowFailed(const AdShowListenerPtr& listener, const char* what, 
   listener->onError("", message);
 }
 
+AdShowListenerPtr AdManager::WrapShow(AdShowListenerPtr listener, const std::string& kind,
+                                      std::function<void(const AdInfo*)> closeHandler,
+                                      const std::vector<Action>& closeHooks, void (AdManager::*preload)(bool),
+                                      int& active, bool& showing) {
+  if (!listener) listener = std::make_shared<AdShowListener>();
+  TTListenerParams3 callerClose = listener->onCloseListener;
+  TTListenerParams1 callerDismiss = listener->onDissmissListener;
+  TTListenerParams2 callerError = listener->onErrorListener;
+  std::weak_ptr<bool> alive = alive_;
+  auto show = std::make_shared<ShowState>();
+  int* activeShows = &active;
+  bool* showingFlag = &showing;
+  const std::vector<Action>* hooks = &closeHooks;
+  // Ends the show; after a close or dismiss the next ad of the kind may be preloaded.
+  auto finish = [this, show, preload, activeShows, showingFlag](bool preloadNext) {
+    if (preloadNext && GameConfig().shouldPreloadAdAfterClose()) {
+      Log("preload after close!");
+      (this->*preload)(false);
+    }
+    EndShow(*show, *activeShows, *showingFlag);
+  };
+
+  listener->onCloseListener = [this, alive, show, kind, callerClose, closeHandler, hooks, finish](
+                                  const std::string& codeID, const AdInfo* adInfo) {
+    // A network that reports a second end is not paid twice.
+    if (show->closed) return Log(kind + " already closed: " + codeID);
+    show->closed = true;
+    if (callerClose) Guarded((kind + " close callback").c_str(), [&] { callerClose(codeID, adInfo); });
+    if (alive.expired()) return;
+    Guarded((kind + " close handler").c_str(), [&] {
+      if (closeHandler) closeHandler(adInfo);
+      RunHooks(*hooks, (kind + " close hooks").c_str());
+    });
+    finish(true);
+  };
+  listener->onDissmissListener = [alive, show, kind, callerDismiss, finish](const std::string& codeID) {
+    if (show->closed) return Log(kind + " already closed: " + codeID);
+    show->closed = true;
+    if (callerDismiss) Guarded((kind + " dismiss callback").c_str(), [&] { callerDismiss(codeID); });
+    if (alive.expired()) return;
+    finish(true);
+  };
+  // A show that nothing can serve, or that the network fails, ends here: the
+  // caller hears of it and the showing flag does not stay set.
+  listener->onErrorListener = [alive, kind, callerError, finish](const std::string& codeID,
+                                                                const std::string& message) {
+    if (callerError) Guarded((kind + " error callback").c_str(), [&] { callerError(codeID, message); });
+    if (alive.expired()) return;
+    finish(false);
+  };
+  return listener;
+}
+
 // --- rewarded video -------------------------------------------------------
 
 void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const std::string& position) {
@@ -204,48 +257,9 @@ void AdManager::ShowRewardBasedVideoWithKey(AdShowListenerPtr listener, const st
   LogPreloadAfterClose();
   if (!listener) listener = std::make_shared<AdShowListener>();
 
-  TTListenerParams3 callerClose = listener->onCloseListener;
-  TTListenerParams1 callerDismiss = listener->onDissmissListener;
-  TTListenerParams2 callerError = listener->onErrorListener;
-  std::weak_ptr<bool> alive = alive_;
-  auto show = std::make_shared<ShowState>();
-
-  listener->onCloseListener = [this, alive, show, callerClose](const std::string& codeID, const AdInfo* adInfo) {
-    // A network that reports a second end is not paid twice.
-    if (show->closed) return Log("reward video already closed: " + codeID);
-    show->closed = true;
-    if (callerClose) Guarded("reward close callback", [&] { callerClose(codeID, adInfo); });
-    if (alive.expired()) return;
-    Guarded("reward close handler", [&] {
-      AdEnvironment::Current().RewardVideoClosed(adInfo);
-      RunHooks(rewardCloseAction, "rewardCloseAction");
-    });
-    if (GameConfig().shouldPreloadAdAfterClose()) {
-      Log("preload after close!");
-      doPreloadReward(false);
-    }
-    EndShow(*show, activeRewardShows_, isShowReward_);
-  };
-  listener->onDissmissListener = [this, alive, show, callerDismiss](const std::string& codeID) {
-    if (show->closed) return Log("reward video already closed: " + codeID);
-    show->closed = true;
-    if (callerDismiss) Guarded("reward dismiss callback", [&] { callerDismiss(codeID); });
-    if (alive.expired()) return;
-    if (GameConfig().shouldPreloadAdAfterClose()) {
-      Log("preload after close!");
-      doPreloadReward(false);
-    }
-    EndShow(*show, activeRewardShows_, isShowReward_);
-  };
-  // A show that nothing can serve, or that the network fails, ends here: the
-  // caller hears of it and the showing flag does not stay set.
-  listener->onErrorListener = [this, alive, show, callerError](const std::string& codeID,
-                                                               const std::string& message) {
-    if (callerError) Guarded("reward error callback", [&] { callerError(codeID, message); });
-    if (alive.expired()) return;
-    EndShow(*show, activeRewardShows_, isShowReward_);
-  };
-
+  listener = WrapShow(std::move(listener), "reward video",
+                      [](const AdInfo* adInfo) { AdEnvironment::Current().RewardVideoClosed(adInfo); },
+                      rewardCloseAction, &AdManager::doPreloadReward, activeRewardShows_, isShowReward_);
   ++activeRewardShows_;
   isShowReward_ = true;
   RunHooks(rewardShowAction, "rewardShowAction");
@@ -272,42 +286,8 @@ AdShowListenerPtr AdManager::ShowInterstitialReady(AdShowListenerPtr listener, c
   if (!listener) listener = std::make_shared<AdShowListener>();
   LogPreloadAfterClose();
 
-  TTListenerParams3 callerClose = listener->onCloseListener;
-  TTListenerParams1 callerDismiss = listener->onDissmissListener;
-  TTListenerParams2 callerError = listener->onErrorListener;
-  std::weak_ptr<bool> alive = alive_;
-  auto show = std::make_shared<ShowState>();
-
-  listener->onCloseListener = [this, alive, show, callerClose](const std::string& codeID, const AdInfo* adInfo) {
-    if (show->closed) return Log("interstitial already closed: " + codeID);
-    show->closed = true;
-    if (callerClose) Guarded("interstitial close callback", [&] { callerClose(codeID, adInfo); });
-    if (alive.expired()) return;
-    RunHooks(interstitialCloseAction, "interstitialCloseAction");
-    if (GameConfig().shouldPreloadAdAfterClose()) {
-      Log("preload after close!");
-      doPreloadInterstitial(false);
-    }
-    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
-  };
-  listener->onDissmissListener = [this, alive, show, callerDismiss](const std::string& codeID) {
-    if (show->closed) return Log("interstitial already closed: " + codeID);
-    show->closed = true;
-    if (callerDismiss) Guarded("interstitial dismiss callback", [&] { callerDismiss(codeID); });
-    if (alive.expired()) return;
-    if (GameConfig().shouldPreloadAdAfterClose()) {
-      Log("preload after close!");
-      doPreloadInterstitial(false);
-    }
-    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
-  };
-  listener->onErrorListener = [this, alive, show, callerError](const std::string& codeID,
-                                                               const std::string& message) {
-    if (callerError) Guarded("interstitial error callback", [&] { callerError(codeID, message); });
-    if (alive.expired()) return;
-    EndShow(*show, activeInterstitialShows_, isShowInterstitial_);
-  };
-
+  listener = WrapShow(std::move(listener), "interstitial", nullptr, interstitialCloseAction,
+                      &AdManager::doPreloadInterstitial, activeInterstitialShows_, isShowInterstitial_);
   ++activeInterstitialShows_;
   isShowInterstitial_ = true;
   RunHooks(interstitialShowAction, "interstitialShowAction");

@@ -159,6 +159,11 @@ class AdManager : public framework::SingletonComponent<AdManager>, public analyt
     bool closed = false;
   };
   static void EndShow(ShowState& show, int& active, bool& flag);
+  // Wraps a caller's listener for one show of a kind: the first close, dismiss or error
+  // ends it; a close runs `closeHandler` and `closeHooks` after the caller's callback.
+  AdShowListenerPtr WrapShow(AdShowListenerPtr listener, const std::string& kind,
+                             std::function<void(const AdInfo*)> closeHandler, const std::vector<Action>& closeHooks,
+                             void (AdManager::*preload)(bool), int& active, bool& showing);
 
   std::unique_ptr<IAdapterFactory> strategy_;
   IAdAdapter* adAdapterInstance = nullptr;
