@@ -38,8 +38,9 @@ rp_port=$(head -n1 "$work/rp.out")
 [ -n "$rp_port" ] || { echo "run.sh: the red-packet server did not start" >&2; cat "$work/rp.log" >&2; exit 1; }
 rp_url="http://127.0.0.1:$rp_port"
 
-# The configuration host serves the built-in game configuration with red packets on,
-# pointed at the local red-packet server.
+# The configuration host serves the built-in game configuration pointed at the local
+# red-packet server, with red packets on and the WeChat login required before play
+# (the desktop answers it with a dialog; --config wechat.auth=allow answers at once).
 python3 - "$rp_url" data/Configs/GameConfig/GameConfig.json "$work/GameConfig.json" <<'PY'
 import json, sys
 url, src, dst = sys.argv[1:4]
@@ -47,6 +48,7 @@ doc = json.load(open(src, encoding="utf-8"))
 for c in doc.get("configs", []):
     rp = c.setdefault("redPacketConfig", {})
     rp["isOpenRedEnvelope"] = True
+    rp["isForceWechatLogin"] = True
     rp["redPacketServerUrl"] = [url]
 json.dump(doc, open(dst, "w", encoding="utf-8"), ensure_ascii=False, indent=1)
 PY
@@ -57,9 +59,4 @@ config_url=$(sed -n 's/^config-host listening on //p' "$work/ch.out")
 [ -n "$config_url" ] || { echo "run.sh: the configuration host did not start" >&2; cat "$work/ch.log" >&2; exit 1; }
 
 echo "red-packet server $rp_url (strategy $strategy), configuration $config_url"
-config=(--config "remoteConfigUrl=$config_url/GameConfig/cn.json?v={0}&t={1}")
-# Builds whose red-packet hub still takes its server list from a setting get it too.
-if build/hexmerge --help 2>/dev/null | grep -q "redpacket.serverUrl"; then
-  config+=(--config "redpacket.serverUrl=$rp_url")
-fi
-build/hexmerge --data-dir data "${config[@]}" "${args[@]}"
+build/hexmerge --data-dir data --config "remoteConfigUrl=$config_url/GameConfig/cn.json?v={0}&t={1}" "${args[@]}"

@@ -47,4 +47,6 @@ void AppAdsBridge::InitAd(const game::GameConfig& config) {
 
 void AppAdsBridge::showBannerAd() { ads::AdManager::Instance().showBannerAd(); }
 
+void AppAdsBridge::preloadAd() { ads::AdManager::Instance().preloadAd(false); }
+
 }  // namespace app

@@ -15,6 +15,7 @@ class AppAdsBridge : public game::AdsBridge {
   void hideNative() override;
   void InitAd(const game::GameConfig& config) override;
   void showBannerAd() override;
+  void preloadAd() override;
 };
 
 }  // namespace app

@@ -1,18 +1,16 @@
 // The red-packet texts and addresses the board owner writes at start: the WeChat app id
-// and the policy pages of the application configuration, and the product name (a
-// setting) in place of every "{0}" of the lottery rules and the cancellation text.
+// and the policy pages of the application configuration, and the product name the
+// engine reports (the setting "app.productName") in place of every "{0}" of the
+// lottery rules and the cancellation text.
 #include <string>
 
 #include "framework/config/AppConfig.h"
 #include "platform/core/FrameHooks.h"
-#include "platform/core/Settings.h"
+#include "platform/core/SystemInfo.h"
 #include "redpacket/core/RedPacketGlobalConfig.h"
 
 namespace app {
 namespace {
-
-const bool kDeclared =
-    engine::Settings::Declare("app.productName", "六角合成", "the product name the red-packet texts show");
 
 std::string WithName(std::string text, const std::string& name) {
   for (size_t at = text.find("{0}"); at != std::string::npos; at = text.find("{0}", at + name.size()))
@@ -27,7 +25,7 @@ const int kHook = engine::FrameHooks::AddStartup(
       rp::RedPacketGlobalConfig::WeChatAppId = app.wxAppId;
       rp::RedPacketGlobalConfig::yinsizhenceUrl = app.privacyPolicyUrl;
       rp::RedPacketGlobalConfig::yonghuxieyiUrl = app.userAgreementUrl;
-      const std::string name = engine::Settings::Get("app.productName", "六角合成");
+      const std::string name = engine::SystemInfo::productName();
       rp::RedPacketGlobalConfig::Red2LotteryExplainDesc = WithName(rp::RedPacketGlobalConfig::Red2LotteryExplainDesc, name);
       rp::RedPacketGlobalConfig::logoutWindowDesc = WithName(rp::RedPacketGlobalConfig::logoutWindowDesc, name);
     },

@@ -28,6 +28,8 @@ class AdsBridge {
   // Starts the ads with the configuration's ad list, then the banner.
   virtual void InitAd(const GameConfig& config) {}
   virtual void showBannerAd() {}
+  // Asks the ad networks to load what they are missing; may throw.
+  virtual void preloadAd() {}
 };
 
 }  // namespace game

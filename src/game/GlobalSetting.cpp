@@ -37,4 +37,13 @@ void GlobalSetting::trackMLP(MLPKEY key, bool isNew, std::string_view parameters
   }
 }
 
+void GlobalSetting::preloadAD() {
+  try {
+    GameServices::Current().ads->preloadAd();
+  } catch (...) {
+    engine::Debug::LogError("==preloadADIngoreReady===Error");
+    throw;
+  }
+}
+
 }  // namespace game

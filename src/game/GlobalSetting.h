@@ -30,6 +30,8 @@ class GlobalSetting {
   // Sends the funnel event while the live configuration's OpenMLP is on; a once-only
   // event (`isNew`) is sent at most once per install, its flag stored before it goes.
   static void trackMLP(MLPKEY key, bool isNew, std::string_view parametersJson = {});
+  // Asks the ad gateway to preload; a failure is logged and passed on.
+  static void preloadAD();
 };
 
 }  // namespace game

@@ -69,13 +69,15 @@ engine::Routine LoadManager::HideAfter() {
 }
 
 void LoadManager::clickWxLogin() {
+  if (wxLoginBtn) wxLoginBtn->gameObject()->SetActive(false);
   engine::Ref<LoadManager> self(this);
-  // The button goes only when the login was started, so a tap the core ignores (a
-  // login already running, a quick second tap) cannot leave the gate without it.
-  const bool started = GameServices::Current().redPacket->ForceWeChatLogin([self] {
+  const bool accepted = GameServices::Current().redPacket->ForceWeChatLogin([self] {
     if (self) self->failRetry();
   });
-  if (started && wxLoginBtn) wxLoginBtn->gameObject()->SetActive(false);
+  // A call the core ignores (a quick second tap) keeps no callback: answered here with
+  // its failure, so the gate never stays without its button. A login that fails at
+  // once has brought the button back already.
+  if (!accepted) failRetry();
 }
 
 void LoadManager::failRetry() {

@@ -25,10 +25,11 @@ class RedPacketBridge {
   virtual void StartCore(const GameConfig& config) {}
   // The core requires a WeChat login before play.
   virtual bool NeedWeChatLogin() const { return false; }
-  // Starts the WeChat login; false when the call was not accepted (nothing started).
-  // `onFail` runs when a started login fails.
+  // Starts the WeChat login; false when the call was not accepted (nothing started,
+  // `onFail` dropped). `onFail` runs when an accepted login fails, possibly before
+  // this returns.
   virtual bool ForceWeChatLogin(std::function<void()> onFail) { return false; }
-  // Runs `handler` after each successful red-packet login until it returns.
+  // Runs `handler` after each successful red-packet login, for the rest of the run.
   virtual void OnLoginData(std::function<void()> handler) {}
 };
 

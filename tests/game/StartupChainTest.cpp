@@ -22,12 +22,14 @@ class ChainRedPacket : public RedPacketBridge {
   bool NeedWeChatLogin() const override { return needLogin; }
   bool ForceWeChatLogin(std::function<void()> onFail) override {
     calls.push_back("ForceWeChatLogin");
+    if (!accept) return false;
     fail = std::move(onFail);
-    return accept;
+    if (failAtOnce) fail();
+    return true;
   }
   void OnLoginData(std::function<void()> handler) override { login = std::move(handler); }
   std::vector<std::string> calls;
-  bool needLogin = false, accept = true;
+  bool needLogin = false, accept = true, failAtOnce = false;
   std::function<void()> fail, login;
 };
 
@@ -149,10 +151,14 @@ TEST_F(StartupChainTest, WeChatGate) {
   Frames(10);
   ASSERT_TRUE(overlay_->shown());
   ASSERT_TRUE(overlay_->loginButtonShown());
-  rp_.accept = false;  // a login already running: the tap is ignored
+  rp_.accept = false;  // a quick second tap: ignored, so answered with its failure
   overlay_->wxLoginBtn->Press();
   EXPECT_TRUE(overlay_->loginButtonShown());
   rp_.accept = true;
+  rp_.failAtOnce = true;  // WeChat not installed: the failure comes before the call returns
+  overlay_->wxLoginBtn->Press();
+  EXPECT_TRUE(overlay_->loginButtonShown());
+  rp_.failAtOnce = false;
   overlay_->wxLoginBtn->Press();
   EXPECT_FALSE(overlay_->loginButtonShown());
   rp_.fail();

@@ -561,9 +561,9 @@ bool GlobalRedPacketManager::NeedWeChatLogin() {
   return config.isOpenRedEnvelope && config.isForceWechatLogin && CGBase::UserId() == 0;
 }
 
-void GlobalRedPacketManager::ForceWeChatLogin(std::function<void()> failCallBack) {
+bool GlobalRedPacketManager::ForceWeChatLogin(std::function<void()> failCallBack) {
   const int64_t now = LocalNow();
-  if (lastWechatLoginTime != INT64_MIN && now - lastWechatLoginTime < 1000) return;
+  if (lastWechatLoginTime != INT64_MIN && now - lastWechatLoginTime < 1000) return false;
   forceLoginFailCallBack = std::move(failCallBack);
   lastWechatLoginTime = now;
   DataTracking("ForceWeChatLogin");
@@ -573,6 +573,7 @@ void GlobalRedPacketManager::ForceWeChatLogin(std::function<void()> failCallBack
     OpenTips("请先安装微信", "");
     if (forceLoginFailCallBack) forceLoginFailCallBack();
   }
+  return true;
 }
 
 void GlobalRedPacketManager::LoginCallback(const std::string& result) {

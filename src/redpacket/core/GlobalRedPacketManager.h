@@ -80,7 +80,9 @@ class GlobalRedPacketManager : public engine::Component {
   void Hide();
   void SendLoginMsg();
   bool NeedWeChatLogin();
-  void ForceWeChatLogin(std::function<void()> failCallBack);
+  // False when the call was ignored (within 1 s of the last accepted one); the
+  // callback of an ignored call is dropped.
+  bool ForceWeChatLogin(std::function<void()> failCallBack);
   void LoginCallback(const std::string& result);
   void SendInitModelMsg();
   bool IsConnectServer() const { return isLoginSuccess; }
