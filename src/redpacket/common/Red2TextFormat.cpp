@@ -24,6 +24,14 @@ std::string Red2TextFormat::Money2(double value) {
   return buffer;
 }
 
+std::string Red2TextFormat::Money3(double value) {
+  if (!std::isfinite(value)) value = 0;
+  const double milli = std::round(value * 1000.0);
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.3f", milli / 1000.0 == 0 ? 0.0 : milli / 1000.0);
+  return buffer;
+}
+
 std::string Red2TextFormat::Whole(double value) {
   if (!std::isfinite(value)) return "0";
   return std::to_string(static_cast<long long>(std::trunc(value)));

@@ -11,6 +11,8 @@ class Red2TextFormat {
   static std::string Fill(std::string text, const std::vector<std::string>& values);
   // Two decimals, rounded half away from zero ("0.30").
   static std::string Money2(double value);
+  // Three decimals, rounded half away from zero ("1.234").
+  static std::string Money3(double value);
   // The whole part, truncated toward zero ("12" for 12.7).
   static std::string Whole(double value);
   // Whole numbers without decimals, else one or two ("3", "2.5", "1.25").

@@ -7,11 +7,14 @@
 #include "framework/ui/WindowRegistry.h"
 #include "platform/core/FrameHooks.h"
 #include "platform/core/Log.h"
+#include "redpacket/core/Red2TipsWindow.h"
 #include "redpacket/common/RedPacketWindowParam.h"
 #include "redpacket/core/RedPacketGlobalConfig.h"
 
 namespace quvi::cashRedPacket {
 namespace {
+
+constexpr const char* kTipsDialog = "Red2TipsWindow";
 
 std::shared_ptr<framework::UIOpenWindowParameterBase> Wrap(const std::any& parameter) {
   if (!parameter.has_value()) return nullptr;
@@ -36,6 +39,8 @@ bool RedPacketWindowManager::IsBuilt(const std::string& windowClass) {
 }
 
 bool RedPacketWindowManager::Open(const std::string& windowClass, const std::any& parameter) {
+  // The tips dialog is a layout of its own, not a window of the manager.
+  if (windowClass == kTipsDialog) return Red2TipsWindow::OpenFromRecord(parameter);
   if (!IsBuilt(windowClass)) {
     engine::Debug::Log("[RedPacket] window class " + windowClass + " is not built yet; skipped");
     return false;
@@ -46,10 +51,15 @@ bool RedPacketWindowManager::Open(const std::string& windowClass, const std::any
 }
 
 void RedPacketWindowManager::Close(const std::string& windowClass) {
+  if (windowClass == kTipsDialog) {
+    if (Red2TipsWindow* dialog = Red2TipsWindow::Current()) dialog->Close();
+    return;
+  }
   framework::GameUIManager::GetInstance()->CloseUI(windowClass);
 }
 
 bool RedPacketWindowManager::IsOpen(const std::string& windowClass) const {
+  if (windowClass == kTipsDialog) return Red2TipsWindow::IsOpen();
   return framework::GameUIManager::GetInstance()->GetUI(windowClass) != nullptr;
 }
 

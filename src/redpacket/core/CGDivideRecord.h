@@ -14,6 +14,8 @@ namespace quvi::cashRedPacket {
 class GCDivideRecord : public GCBase {
  public:
   std::vector<DividentRecordEntity> dividentRecord;
+  // The last reply the ticket records received.
+  static inline std::shared_ptr<GCDivideRecord> Instance;
 };
 JSON_FIELDS(GCDivideRecord, GCBase, dividentRecord)
 

@@ -14,6 +14,8 @@ namespace quvi::cashRedPacket {
 class GCMoneyRecord : public GCBase {
  public:
   std::vector<MoneyRecordEntity> moneyRecord;
+  // The last reply the money records received.
+  static inline std::shared_ptr<GCMoneyRecord> gcMoneyRecord;
 
   // `moneyRecord` newest first; rebuilt only when the list length changes.
   const std::vector<MoneyRecordEntity>& getMoneyRecordReverse();

@@ -1,6 +1,7 @@
 #include "redpacket/core/CGWechatCash.h"
 
 #include "platform/core/Log.h"
+#include "redpacket/core/GCNewLogin.h"
 #include "redpacket/core/RedPacketHubHooks.h"
 
 namespace quvi::cashRedPacket {
@@ -28,6 +29,18 @@ void CGWechatCash::SendStaticMsg(int cashId, std::function<void()> endAction) {
   Last = request;
   request->SendMessage(5000).AddMessageEvent(
       [](GCBase& reply) { RedPacketHubHooks::Instance().run("WechatCashReceiveMsg", &reply); });
+}
+
+void CGWechatCash::SendGetDTenSignCash() {
+  std::shared_ptr<GCNewLogin> account = GCNewLogin::Current();
+  if (!account || !account->isBindWX()) {
+    RedPacketHubHooks::Instance().openWindow("Red2BindWXWindow", std::any());
+    return;
+  }
+  if (const NewCash1Template* tier = GCInitModel::gcInitModel().GetDTenSignCashTemplate())
+    SendStaticMsg(tier->GetId(), nullptr);
+  else
+    engine::Debug::LogWarning("[RedPacket] no ten-day sign-in tier; nothing to withdraw");
 }
 
 }  // namespace quvi::cashRedPacket

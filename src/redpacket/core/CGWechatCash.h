@@ -50,6 +50,9 @@ class CGWechatCash : public CGBase {
   // Dropped while another withdrawal is in flight. The reply goes to the
   // withdrawal handler ("WechatCashReceiveMsg").
   static void SendStaticMsg(int cashId, std::function<void()> endAction);
+  // Strategy D's ten-day sign-in cash: the WeChat binding first when no
+  // account is bound, else the withdrawal of the ten-day tier (when there is one).
+  static void SendGetDTenSignCash();
   REDPACKET_REQUEST(CGWechatCash, CGBase, cashId)
 
  private:

@@ -48,6 +48,26 @@ int NewCash1Template::GetSurplusCount() const {
   return 1;
 }
 
+std::string NewCash1Template::GetTips() const {
+  const std::string letter = CGBase::UserStrategy();
+  if (letter == "C") {
+    switch (conditionType0) {
+      case 3: return "无限制";
+      case 1: return "通" + std::to_string(conditionValue0) + "关";
+      case 2: return std::to_string(conditionValue0) + "日打卡";
+      default: return conditionValue0 == 2 ? "次日" : "注册" + std::to_string(conditionValue0) + "天";
+    }
+  }
+  if (letter == "D") return GetCondition1Tips();
+  if (cashType == 2) return std::to_string(needClock) + "天打卡";
+  if (cashType == 1) return "新手专属";
+  return "无限制";
+}
+
+std::string NewCash1Template::GetCondition1Tips() const {
+  return cashAmount >= 1 && cashAmount <= 100 ? "新人专享" : "";
+}
+
 int CDrawConstantTemplate::GetMax100DrawCount() const {
   return CGBase::UserStrategy() == "D" ? dMaxSingle100Count : maxSingle100DrawCount;
 }

@@ -31,6 +31,10 @@ struct NewCash1Template {
   int GetId() const;
   bool isShowInWithdrawWindow() const;
   int GetSurplusCount() const;
+  // The tier's condition text on its withdrawal tile, by the stored letter.
+  std::string GetTips() const;
+  // Strategy D's newcomer text: "新人专享" for amounts of 1 to 100 yuan.
+  std::string GetCondition1Tips() const;
 };
 JSON_FIELDS(NewCash1Template, void, id, cashId, conditionType0, conditionValue0, conditionType1, conditionValue1,
             cashAmount, needClock, cashType, cashIdType, cashInterval, surplusCount)

@@ -4,9 +4,12 @@
 #include "framework/ui/GameUIManager.h"
 #include "framework/ui/WindowRegistry.h"
 #include "platform/core/Log.h"
+#include "redpacket/core/Red2TipsWindow.h"
 
 namespace quvi::cashRedPacket {
 namespace {
+
+constexpr const char* kTipsDialog = "Red2TipsWindow";
 
 framework::GameUIManager* Manager() { return framework::GameUIManager::GetInstance(); }
 
@@ -28,6 +31,8 @@ std::shared_ptr<framework::UIOpenWindowParameterBase> GameUIManagerWindows::ToPa
 }
 
 bool GameUIManagerWindows::Open(const std::string& windowClass, const std::any& parameter) {
+  // The tips dialog is a layout of its own, not a window of the manager.
+  if (windowClass == kTipsDialog) return Red2TipsWindow::OpenFromRecord(parameter);
   // Windows of later strategies are built by later work: a plain log line,
   // not an error report.
   if (!framework::WindowRegistry::Find(windowClass)) {
@@ -39,11 +44,16 @@ bool GameUIManagerWindows::Open(const std::string& windowClass, const std::any& 
 }
 
 void GameUIManagerWindows::Close(const std::string& windowClass) {
+  if (windowClass == kTipsDialog) {
+    if (Red2TipsWindow* dialog = Red2TipsWindow::Current()) dialog->Close();
+    return;
+  }
   if (framework::GameUIManager* manager = Manager())
     if (manager->GetUI(windowClass)) manager->CloseUI(windowClass);
 }
 
 bool GameUIManagerWindows::IsOpen(const std::string& windowClass) const {
+  if (windowClass == kTipsDialog) return Red2TipsWindow::IsOpen();
   framework::GameUIManager* manager = Manager();
   return manager && manager->GetUI(windowClass) != nullptr;
 }

@@ -48,6 +48,13 @@ Red2TipsWindow* Red2TipsWindow::Open(Red2TipsWindowParameterBase parameter) {
   return window;
 }
 
+bool Red2TipsWindow::OpenFromRecord(const std::any& parameter) {
+  if (!parameter.has_value()) return Open({}) != nullptr;
+  if (const auto* record = std::any_cast<Red2TipsWindowParameterBase>(&parameter)) return Open(*record) != nullptr;
+  engine::Debug::LogError("[RedPacket] tips dialog opened with another record; skipped");
+  return false;
+}
+
 Red2TipsWindowCtrl* Red2TipsWindow::ctrl() const { return gameObject()->GetComponentInChildren<Red2TipsWindowCtrl>(true); }
 
 void Red2TipsWindow::OnLoadSuccess() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <any>
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "redpacket/core/Red2TipsWindowParameterBase.h"
@@ -36,6 +37,9 @@ class Red2TipsWindow : public engine::Component {
 
   static Red2TipsWindow* Open(Red2TipsWindowParameterBase parameter);
   static Red2TipsWindow* Current();
+  // The window managers' way in: the dialog opened by its class name with a
+  // Red2TipsWindowParameterBase record (or none); false for another record.
+  static bool OpenFromRecord(const std::any& parameter);
   static bool IsOpen() { return Current() != nullptr; }
 
   void OnLoadSuccess();

@@ -106,6 +106,11 @@ void RedPacketRedMoveManager::RegisterTarget(RedPacketMoveTarget kind, engine::R
   if (target) Targets()[kind].emplace_back(target);
 }
 
+void RedPacketRedMoveManager::UnregisterTarget(RedPacketMoveTarget kind, engine::RectTransform* target) {
+  std::erase_if(Targets()[kind],
+                [target](const engine::Ref<engine::RectTransform>& r) { return !r || r.get() == target; });
+}
+
 engine::RectTransform* RedPacketRedMoveManager::LastTarget(RedPacketMoveTarget kind) {
   auto& list = Targets()[kind];
   std::erase_if(list, [](const engine::Ref<engine::RectTransform>& r) { return !r; });

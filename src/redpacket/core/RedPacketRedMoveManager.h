@@ -59,6 +59,8 @@ class RedPacketRedMoveManager : public engine::Component {
   int copiesInAir() const { return copies_; }
 
   static void RegisterTarget(RedPacketMoveTarget kind, engine::RectTransform* target);
+  // A target that is hidden is no longer aimed at (every registration of it goes).
+  static void UnregisterTarget(RedPacketMoveTarget kind, engine::RectTransform* target);
   static engine::RectTransform* LastTarget(RedPacketMoveTarget kind);
   static void ClearTargetsForTests();
   // Random integers in [min, max] (tests pin it).

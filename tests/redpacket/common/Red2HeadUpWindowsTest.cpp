@@ -15,6 +15,7 @@
 #include "redpacket/common/Red2WalletWindow.h"
 #include "redpacket/common/Red2WalletWindowCtrl.h"
 #include "redpacket/common/Red2WindowFixture.h"
+#include "redpacket/core/Red2TipsWindow.h"
 
 using namespace red2_test;
 
@@ -121,12 +122,12 @@ TEST_F(Red2WindowTest, WalletJumpsToAWeekBeforeTodayAndStopsListeningWhenClosed)
   account->SetCurrentMoney(3, true);  // no window left to reach
 }
 
-TEST_F(Red2WindowTest, WalletCashButtonClosesItAndAsksForTheWithdrawal) {
+TEST_F(Red2WindowTest, WalletCashButtonClosesItAndOpensTheWithdrawal) {
   auto* wallet = manager->OpenUI<rp::Red2WalletWindow>();
   ASSERT_NE(wallet, nullptr);
   wallet->ctrl->cashBtn->Press();
   EXPECT_EQ(manager->GetUI<rp::Red2WalletWindow>(), nullptr);
-  EXPECT_TRUE(log.Has("Red2WithdrawWindow is not built yet; skipped"));
+  EXPECT_NE(manager->GetUI("Red2WithdrawWindow"), nullptr);
 }
 
 TEST_F(Red2WindowTest, WalletWithoutAccountShowsZeroAndEmptyCells) {
@@ -152,7 +153,9 @@ TEST_F(Red2WindowTest, CashProgressPlaneShowsWhatIsStillNeededAndOpensTheRules) 
   EXPECT_FLOAT_EQ(plane->cashProgressValue->sizeDelta().y, plane->progressBgHeight);
 
   plane->getCashBtn->Press();
-  EXPECT_TRUE(log.Has("Red2TipsWindow is not built yet; skipped"));
+  ASSERT_NE(rp::Red2TipsWindow::Current(), nullptr);
+  EXPECT_EQ(rp::Red2TipsWindow::Current()->parameter().desc, "距离下次提现机会,还差5个红包");
+  rp::Red2TipsWindow::Current()->Close();
   plane->lotteryExplainBtn->Press();
   auto* rules = manager->GetUI<rp::Red2CashLotteryExplainWindow>();
   ASSERT_NE(rules, nullptr);

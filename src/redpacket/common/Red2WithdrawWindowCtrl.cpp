@@ -1,0 +1,5 @@
+#include "redpacket/common/Red2WithdrawWindowCtrl.h"
+
+namespace quvi::cashRedPacket {
+REGISTER_COMPONENT(Red2WithdrawWindowCtrl);
+}  // namespace quvi::cashRedPacket
