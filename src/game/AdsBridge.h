@@ -20,8 +20,9 @@ class AdsBridge {
   }
   virtual bool ShowInterstitialVideo(std::string_view position) { return false; }
   virtual bool isShowingNative() const { return false; }
-  // Native ad of a panel in its slot: the slot's centre in window pixels, its height in
-  // layout units and the pixels per layout unit.
+  // Native ad of a panel in its slot: the slot's centre in window pixels with y counted
+  // up from the bottom edge (as the ad gateway places it), its height in layout units
+  // and the pixels per layout unit.
   virtual void showNative(std::string_view position, float screenX, float screenY, float rectHeight,
                           float scaleFactor) {}
   virtual void hideNative() {}

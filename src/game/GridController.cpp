@@ -110,7 +110,7 @@ void GridController::BuildScene() {
   flutterText_->visible = false;
 
   birthParent_ = PuzzleNodes::Node("Birth", root, Canvas(GameLayout::groupHome.x, GameLayout::groupHome.y), {460, 340});
-  PuzzleNodes::Image("HomeShadow", birthParent_, "hm_glow", {0, -8}, {360, 300}, Hex(0xFFFFFF, 90));
+  PuzzleNodes::Image("HomeShadow", birthParent_, "hm_glow", {0, -4}, {340, 280}, Hex(0xFFFFFF, 90));
   birthPos_ = PuzzleNodes::Node("BirthPos", birthParent_, {0, 0}, {300, 200});
 }
 
@@ -278,7 +278,8 @@ engine::Routine GridController::RotateRoutine() {
 void GridController::playGuideAnim() {
   move_->input().setCanCountTime(false);
   if (guideObj_) return;
-  engine::GameObject* hint = PuzzleNodes::Node("Guide", birthParent_, {0, -120}, {160, 160});
+  // The hand rests on the lower tile, pointing at the group, clear of the banner strip.
+  engine::GameObject* hint = PuzzleNodes::Node("Guide", birthParent_, {40, -70}, {160, 160});
   PuzzleGraphic* ring = PuzzleNodes::Image("Ring", hint, "hm_hand_ring", {-18, 54}, {110, 110});
   GuideHandClickEffect* fx = ring->gameObject()->AddComponent<GuideHandClickEffect>();
   fx->ring = ring;
@@ -549,11 +550,11 @@ void GridController::BuildProps(engine::GameObject* root) {
                        PuzzleTheme::panelHeader);
     PuzzleNodes::Image("Icon", btn->gameObject(), icon, {0, 6}, {84, 84}, PuzzleTheme::text);
     PuzzleNodes::Image("Video", btn->gameObject(), "icon_video", {50, 50}, {54, 54}, PuzzleTheme::cashGreen);
-    PuzzleNodes::Label("Caption", btn->gameObject(), caption, {0, -100}, {200, 44}, 30, PuzzleTheme::text, true);
+    PuzzleNodes::Label("Caption", btn->gameObject(), caption, {0, -102}, {200, 44}, 30, PuzzleTheme::text, true);
     return btn;
   };
-  hammerBtn_ = roundButton("HammerBtn", {150, 1660}, "icon_hammer", "锤子");
-  resetBtn_ = roundButton("ResetBtn", {930, 1660}, "icon_refresh", "换一换");
+  hammerBtn_ = roundButton("HammerBtn", {150, GameLayout::propsY}, "icon_hammer", "锤子");
+  resetBtn_ = roundButton("ResetBtn", {930, GameLayout::propsY}, "icon_refresh", "换一换");
   settingBtn_ = PuzzleNodes::Image("SettingBtn", props, "circle", Canvas(1010, 222), {84, 84},
                                    PuzzleTheme::panelHeader);
   PuzzleNodes::Image("Icon", settingBtn_->gameObject(), "icon_gear", {0, 0}, {56, 56});

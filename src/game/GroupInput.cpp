@@ -40,6 +40,19 @@ void GroupInput::F_PressNewTileUp() {
   isPress_ = false;
 }
 
+void GroupInput::CancelPress() {
+  if (!isTouch_) return;
+  const bool dragged = isPress_;
+  isPointerDown_ = false;
+  isTouch_ = false;
+  isPress_ = false;
+  pressWasDrag_ = dragged;
+  if (dragged) listener_.SnapBack();
+  canCountTime_ = true;
+  sleepTime_ = 0;
+  canTriggerBtn_ = true;
+}
+
 void GroupInput::rotateBirth() {
   if (isPress_) return;
   if (pressWasDrag_) {

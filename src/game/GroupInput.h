@@ -34,6 +34,9 @@ class GroupInput {
 
   void F_PressNewTileDown(Vec2 pointer, double now);
   void F_PressNewTileUp();
+  // Drops the press without a drop: a dragged group goes home (something covered the
+  // screen under the finger).
+  void CancelPress();
   void rotateBirth();
   // One frame: `pointer` is the raw pointer, `pointerHeld` whether it is down anywhere.
   void Update(float deltaTime, double now, Vec2 pointer, bool pointerHeld);

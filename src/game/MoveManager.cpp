@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/Time.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRenderer.h"
 
@@ -43,6 +44,14 @@ void MoveManager::Update() {
   if (!grid || !grid->canvas()) return;
   input_.setUnitsPerPixel(1.f / grid->canvas()->layout().scale());
   const double now = engine::Time::time();
+  if (!engine::EventSystem::Get().enabled) {
+    // A full-screen ad (or anything else that turns the UI's input off) covers the
+    // game: the board hears nothing, and a press in progress is let go without a drop.
+    if (pressOnGroup_) input_.CancelPress();
+    pressOnGroup_ = false;
+    pressButton_ = GridController::kNoButton;
+    return;
+  }
   for (const engine::PointerEvent& e : engine::Input::pointerEvents()) {
     const Vec2 p{e.position.x, e.position.y};
     if (e.type == engine::PointerEvent::Type::Down) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/GameScreenInset.h"
 #include "game/PuzzleGraphic.h"
 #include "game/PuzzleScreenLayer.h"
 #include "game/PuzzleTheme.h"
@@ -37,7 +38,17 @@ void PuzzleCanvas::OnDestroy() {
   layer_ = nullptr;
 }
 
-void PuzzleCanvas::Refit() { layout_ = GameLayout(engine::Screen::width(), engine::Screen::height()); }
+void PuzzleCanvas::Update() { EnsureFit(); }
+
+void PuzzleCanvas::Refit() {
+  layout_ = GameLayout(engine::Screen::width(), engine::Screen::height(), GameScreenInset::reservedTop());
+}
+
+void PuzzleCanvas::EnsureFit() {
+  if (engine::Screen::width() != layout_.windowWidth() || engine::Screen::height() != layout_.windowHeight() ||
+      GameScreenInset::reservedTop() != layout_.topBand())
+    Refit();
+}
 
 Vec2 PuzzleCanvas::canvasToWindow(Vec2 p) const {
   return layout_.referenceToWindow({GameLayout::referenceWidth / 2 + p.x, GameLayout::referenceHeight / 2 - p.y});
@@ -83,8 +94,7 @@ Vec2 PuzzleCanvas::canvasToLocal(const engine::RectTransform* parent, Vec2 p) co
 void PuzzleCanvas::Draw() {
   engine::Renderer& r = engine::Renderer::Get();
   if (!r.sdl()) return;
-  if (engine::Screen::width() != layout_.windowWidth() || engine::Screen::height() != layout_.windowHeight())
-    Refit();
+  EnsureFit();
   engine::SpriteAtlas& atlas = engine::SpriteAtlas::Get();
   if (atlas.pageCount() == 0 || !atlas.Has("hm_tile")) {
     // Rasterised once, at the window's pixel scale, when the renderer is first known.

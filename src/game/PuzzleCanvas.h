@@ -22,6 +22,7 @@ class PuzzleGraphic;
 class PuzzleCanvas : public engine::Component {
  public:
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
   const GameLayout& layout() const { return layout_; }
@@ -34,8 +35,11 @@ class PuzzleCanvas : public engine::Component {
   Vec2 canvasToLocal(const engine::RectTransform* parent, Vec2 p) const;
 
   void Draw();
-  // Re-reads the window size (the layout follows the screen shape).
+  // Re-reads the window size and the band kept free at the top (the layout follows
+  // the screen shape and the head-up planes).
   void Refit();
+  // Refits when the window or the top band changed since the last fit.
+  void EnsureFit();
 
  private:
   struct World {

@@ -7,6 +7,7 @@
 #include "game/UIManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -21,6 +22,8 @@ void SettingWindow::Awake() {
   soundText = PanelPart<engine::Text>(root, content + "SoundRow/SoundText");
   bgmImg = PanelPart<engine::Image>(root, content + "BgmRow/BgmBtn");
   soundImg = PanelPart<engine::Image>(root, content + "SoundRow/SoundBtn");
+  bgmKnob = PanelPart<engine::RectTransform>(root, content + "BgmRow/BgmBtn/Knob");
+  soundKnob = PanelPart<engine::RectTransform>(root, content + "SoundRow/SoundBtn/Knob");
   resetBtn = PanelPart<engine::Button>(root, content + "ResetBtn");
   closeBtn = PanelPart<engine::Button>(root, "AnimRoot/Panel/CloseBtn");
   if (bgmBtn) bgmBtn->onClick.AddListener([this] { ToggleMusic(); });
@@ -47,6 +50,8 @@ void SettingWindow::Refresh() {
   if (soundText) soundText->SetText(sound ? ktext : gtext);
   if (bgmImg) bgmImg->SetSprite(kSwitchSprites[bgm]);
   if (soundImg) soundImg->SetSprite(kSwitchSprites[sound]);
+  if (bgmKnob) bgmKnob->SetAnchoredPosition({kKnobX[bgm], 0});
+  if (soundKnob) soundKnob->SetAnchoredPosition({kKnobX[sound], 0});
 }
 
 void SettingWindow::ToggleMusic() {

@@ -5,6 +5,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }
 
@@ -29,11 +30,16 @@ class SettingWindow : public engine::Component {
   engine::Text* soundText = nullptr;
   engine::Image* bgmImg = nullptr;
   engine::Image* soundImg = nullptr;
+  // The round knobs of the two switches: at the right end when on, the left when off.
+  engine::RectTransform* bgmKnob = nullptr;
+  engine::RectTransform* soundKnob = nullptr;
   engine::GameObject* mAnimRoot = nullptr;
   BackgroundMusic* music = nullptr;
   static constexpr const char* ktext = "开";
   static constexpr const char* gtext = "关";
   static constexpr const char* kSwitchSprites[2] = {"switch_off", "switch_on"};
+  // Knob centre from the switch's left edge, off and on.
+  static constexpr float kKnobX[2] = {38, 112};
 };
 
 }  // namespace game

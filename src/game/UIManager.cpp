@@ -3,6 +3,7 @@
 #include "framework/android/GamePlugin.h"
 #include "game/GameConfig.h"
 #include "game/GameServices.h"
+#include "game/GridController.h"
 #include "game/LevelUpgradeWindow.h"
 #include "game/LoseWindow.h"
 #include "game/Motion.h"
@@ -11,10 +12,19 @@
 #include "game/SoundManager.h"
 #include "platform/assets/Instantiate.h"
 #include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 namespace game {
+
+namespace {
+
+const bool kOpenPanelSetting = engine::Settings::Declare(
+    "game.openPanel", "", "open a panel a second after start: levelup, lose, settings or redenvelope (looks, screenshots)");
+
+}  // namespace
 
 UIManager::UIManager() = default;
 UIManager::~UIManager() = default;
@@ -47,6 +57,27 @@ void UIManager::Awake() {
   music_->Start();
 }
 
+void UIManager::Start() {
+  const std::string panel = engine::Settings::Get("game.openPanel");
+  if (!panel.empty()) StartCoroutine(OpenAtStart(panel));
+}
+
+engine::Routine UIManager::OpenAtStart(std::string panel) {
+  co_await engine::WaitForSeconds(1.0);
+  GridController* grid = GridController::Instance();
+  if (panel == "levelup") {
+    showUpgradePanel(grid ? grid->playerLevel() : 0);
+  } else if (panel == "lose") {
+    showLosePanel(grid ? grid->model().currScore() : 0, grid ? grid->model().maxScore() : 0);
+  } else if (panel == "settings") {
+    showSettingPanel();
+  } else if (panel == "redenvelope") {
+    showRedEnvelope();
+  } else {
+    engine::Debug::LogWarning("game.openPanel: no panel " + panel);
+  }
+}
+
 void UIManager::OnDestroy() {
   if (music_) music_->Suspend();
 }
@@ -68,7 +99,7 @@ void UIManager::ShowNativeIn(engine::GameObject* panel, const char* position) {
   const engine::Rect r = slot->transform()->rect();
   const engine::Affine2D m = canvas->worldToScreen() * slot->transform()->localToWorldMatrix();
   const engine::Vector2 c = m.Apply(r.center());
-  ads.showNative(position, c.x, c.y, r.height, canvas->scaleFactor());
+  ads.showNative(position, c.x, float(engine::Screen::height()) - c.y, r.height, canvas->scaleFactor());
 }
 
 void UIManager::showUpgradePanel(int playerLevel) {

@@ -29,6 +29,7 @@ class UIManager : public framework::SingletonComponent<UIManager>, public GamePa
   UIManager();
   ~UIManager() override;
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
   void showUpgradePanel(int playerLevel) override;
@@ -57,6 +58,7 @@ class UIManager : public framework::SingletonComponent<UIManager>, public GamePa
 
  private:
   engine::Ref<engine::GameObject> Load(const char* layout);
+  engine::Routine OpenAtStart(std::string panel);
   void ShowNativeIn(engine::GameObject* panel, const char* position);
   void ScaleIn(engine::GameObject* panel);
 

@@ -14,6 +14,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Screen.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace game {
@@ -56,7 +57,9 @@ class GameScreenTest : public EngineFixture {
     const Vec2 travel{displacement.x * scale, -(displacement.y - 1.5f * GameConstant::tileHeight) * scale};
     const Vec2 start = HomeWindow();
     Down(start);
-    Frames(1);
+    // Held a moment before moving, as a player picks a group up: a short travel to the
+    // nearest row still drags rather than taps.
+    Frames(15);
     for (int i = 1; i <= 6; ++i) {
       Move({start.x + travel.x * i / 6, start.y + travel.y * i / 6});
       Frames(1);
@@ -158,6 +161,41 @@ TEST_F(GameScreenTest, IdleHintAfterFiveSeconds) {
   Down(HomeWindow());
   Frames(1);
   EXPECT_FALSE(grid_->hintShown());
+}
+
+// A full-screen ad turns the UI's input off: the group under it hears no press, and a
+// drag in progress when it comes up goes home without a drop.
+TEST_F(GameScreenTest, CoveredScreenIgnoresTheDragAndLetsAHeldGroupGo) {
+  const PuzzleModel& m = grid_->model();
+  const Vec2 target = m.board().cell(FittingCell()).position;
+  engine::EventSystem::Get().enabled = false;
+  DragTo(target);
+  Frames(5);
+  EXPECT_EQ(grid_->movesPlayed(), 0);
+  EXPECT_TRUE(m.tiles().empty());
+  EXPECT_EQ(grid_->birthPos()->transform()->anchoredPosition().y, 0.f);
+  engine::EventSystem::Get().enabled = true;
+
+  const Vec2 start = HomeWindow();
+  Down(start);
+  Frames(15);
+  Move({start.x, start.y - 200});
+  Frames(2);
+  ASSERT_NE(grid_->birthPos()->transform()->anchoredPosition().y, 0.f) << "the group follows the drag";
+  engine::EventSystem::Get().enabled = false;
+  Frames(1);
+  Up({start.x, start.y - 200});
+  Frames(2);
+  engine::EventSystem::Get().enabled = true;
+  Frames(2);
+  EXPECT_EQ(grid_->movesPlayed(), 0);
+  EXPECT_TRUE(m.tiles().empty());
+  EXPECT_EQ(grid_->birthPos()->transform()->anchoredPosition().y, 0.f);
+  EXPECT_TRUE(grid_->moveManager()->input().canTriggerBtn());
+  // Play goes on once the ad has gone.
+  DragTo(target);
+  ASSERT_TRUE(WaitForNextGroup());
+  EXPECT_EQ(grid_->movesPlayed(), 1);
 }
 
 // A seeded game from the first group to a full board.

@@ -13,6 +13,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace game {
@@ -27,12 +28,14 @@ class PanelAds : public AdsBridge {
   bool isShowingNative() const override { return showingNative; }
   void showNative(std::string_view position, float x, float y, float h, float scale) override {
     calls.emplace_back(position);
+    slotX = x;
+    slotY = y;
     slotHeight = h;
   }
   void hideNative() override { calls.emplace_back("hideNative"); }
   std::vector<std::string> calls;
   bool showingNative = false;
-  float slotHeight = 0;
+  float slotX = 0, slotY = 0, slotHeight = 0;
 };
 
 // The level-up, lose and settings panels built from their layouts, with their ad moments.
@@ -94,6 +97,11 @@ TEST_F(PanelsTest, LevelUpNativeInterstitialAndRatingPrompt) {
   EXPECT_TRUE(ui_->levelPanel()->activeSelf());
   EXPECT_EQ(Count("level_native"), 1);
   EXPECT_GT(ads_.slotHeight, 0.f);
+  // The slot's centre, y counted up from the bottom: the level-up slot sits below the
+  // middle of the screen.
+  EXPECT_NEAR(ads_.slotX, 270.f, 1.f);
+  EXPECT_GT(ads_.slotY, 0.f);
+  EXPECT_LT(ads_.slotY, 480.f);
   EXPECT_EQ(sounds_.played().back(), "level_up");
   Frames(120);
   EXPECT_EQ(ui_->levelWindow()->levelText->text(), "5");
@@ -130,9 +138,15 @@ TEST_F(PanelsTest, SwitchesStoreTheirStateAndSilenceTheSounds) {
   ui_->showSettingPanel();
   SettingWindow* w = ui_->settingWindow();
   EXPECT_EQ(w->soundText->text(), "开");
+  // The knob sits at the right end of a switch that is on, the left of one that is off.
+  ASSERT_NE(w->soundKnob, nullptr);
+  ASSERT_NE(w->bgmKnob, nullptr);
+  const float on = w->soundKnob->anchoredPosition().x;
   w->soundBtn->Press();
   EXPECT_EQ(store_.GetInt("sound_state", -1), 0);
   EXPECT_EQ(w->soundText->text(), "关");
+  EXPECT_LT(w->soundKnob->anchoredPosition().x, on);
+  EXPECT_EQ(w->bgmKnob->anchoredPosition().x, on);
   const size_t played = sounds_.played().size();
   sounds_.PlaySound("button");
   sounds_.playCombineSound(2);
