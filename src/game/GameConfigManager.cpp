@@ -56,8 +56,7 @@ void GameConfigManager::OnConfigLoadedFaild() { gameConfigManagerLoadDone = true
 void GameConfigManager::InitRedPacket(const GameConfig& config) {
   // A configuration without its red-packet object has red packets off.
   if (!config.isOpenRedEnvelope() || isLoad) return;
-  isLoad = true;
-  GameServices::Current().redPacket->StartCore(config);
+  isLoad = GameServices::Current().redPacket->StartCore(config);
 }
 
 void GameConfigManager::LoadHandler(const GameConfig& config) {

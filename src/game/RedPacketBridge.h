@@ -21,8 +21,9 @@ class RedPacketBridge {
   // Creates the red-packet hub (returns at once).
   virtual void CreateHub() {}
   // Starts the red-packet core with the game's listener and shows the hub, for a
-  // configuration that switches red packets on.
-  virtual void StartCore(const GameConfig& config) {}
+  // configuration that switches red packets on; false when it did not start (the
+  // red-packet object is not usable), so a later copy may start it.
+  virtual bool StartCore(const GameConfig& config) { return false; }
   // The core requires a WeChat login before play.
   virtual bool NeedWeChatLogin() const { return false; }
   // Starts the WeChat login; false when the call was not accepted (nothing started,

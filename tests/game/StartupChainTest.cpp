@@ -18,7 +18,10 @@ namespace {
 class ChainRedPacket : public RedPacketBridge {
  public:
   void CreateHub() override { calls.push_back("CreateHub"); }
-  void StartCore(const GameConfig&) override { calls.push_back("StartCore"); }
+  bool StartCore(const GameConfig&) override {
+    calls.push_back("StartCore");
+    return started;
+  }
   bool NeedWeChatLogin() const override { return needLogin; }
   bool ForceWeChatLogin(std::function<void()> onFail) override {
     calls.push_back("ForceWeChatLogin");
@@ -29,7 +32,7 @@ class ChainRedPacket : public RedPacketBridge {
   }
   void OnLoginData(std::function<void()> handler) override { login = std::move(handler); }
   std::vector<std::string> calls;
-  bool needLogin = false, accept = true, failAtOnce = false;
+  bool needLogin = false, accept = true, failAtOnce = false, started = true;
   std::function<void()> fail, login;
 };
 
@@ -125,6 +128,18 @@ TEST_F(StartupChainTest, RemoteCopyStartsTheCoreWhenTheFirstDidNot) {
   chain_->OnRemoteConfigLoad(Config("{\"isOpenRedEnvelope\":true}"));
   chain_->OnRemoteConfigLoad(Config("{\"isOpenRedEnvelope\":true}"));
   EXPECT_EQ(rp_.calls, std::vector<std::string>{"StartCore"});
+}
+
+// A copy whose red-packet object the core cannot use does not start it; the next may.
+TEST_F(StartupChainTest, CoreThatDidNotStartIsTriedWithTheNextCopy) {
+  rp_.started = false;
+  chain_->OnConfigLoaded(Config("{\"isOpenRedEnvelope\":true}"));
+  EXPECT_FALSE(chain_->isLoad);
+  rp_.started = true;
+  chain_->OnRemoteConfigLoad(Config("{\"isOpenRedEnvelope\":true}"));
+  chain_->OnRemoteConfigLoad(Config("{\"isOpenRedEnvelope\":true}"));
+  EXPECT_TRUE(chain_->isLoad);
+  EXPECT_EQ(rp_.calls, (std::vector<std::string>{"StartCore", "StartCore"}));
 }
 
 TEST_F(StartupChainTest, FunnelEventsFollowTheSwitchAndTheOnceOnlyFlag) {

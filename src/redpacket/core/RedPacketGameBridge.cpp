@@ -36,15 +36,19 @@ void RedPacketGameBridge::CreateHub() {
   if (!GlobalRedPacketManager::Instance()) GlobalRedPacketManager::Init();
 }
 
-void RedPacketGameBridge::StartCore(const game::GameConfig&) {
-  if (listener_ || RedPacketGlobalConfig::isInit()) return;
+bool RedPacketGameBridge::StartCore(const game::GameConfig&) {
+  if (listener_ || RedPacketGlobalConfig::isInit()) return listener_ != nullptr;
+  // The listener reads the live configuration, which is the one just delivered; an
+  // object the record cannot be read from leaves red packets off for now.
+  auto listener = std::make_shared<TableRedpacketListener>();
+  if (!listener->GetRedPacketConfig().isOpenRedEnvelope) return false;
   if (!RedPacketEnvironment::LoadKeys(engine::Paths::DataDir()))
     engine::Debug::LogError("[RedPacket] keys missing; red-packet requests will be refused");
-  listener_ = std::make_shared<TableRedpacketListener>();
-  // The listener reads the live configuration, which is the one just delivered.
+  listener_ = std::move(listener);
   RedPacketGlobalConfig::InitConfig(listener_);
   CreateHub();
   GlobalRedPacketManager::Instance()->Show();
+  return true;
 }
 
 bool RedPacketGameBridge::NeedWeChatLogin() const {

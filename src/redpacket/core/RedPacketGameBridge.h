@@ -27,7 +27,7 @@ class RedPacketGameBridge : public game::RedPacketBridge {
 
   void CreateHub() override;
   // Once per run: the keys, one listener, the core's start and the hub's entry.
-  void StartCore(const game::GameConfig& config) override;
+  bool StartCore(const game::GameConfig& config) override;
   bool NeedWeChatLogin() const override;
   bool ForceWeChatLogin(std::function<void()> onFail) override;
   void OnLoginData(std::function<void()> handler) override;

@@ -90,6 +90,10 @@ TEST_F(StartupChainCoreTest, CoreStartsOnceWhenAConfigurationSwitchesItOnAndRepo
   EXPECT_FALSE(overlay_->shown());
   chain_->OnConfigLoaded(Deliver("{\"isOpenRedEnvelope\":false}"));
   EXPECT_FALSE(rp::RedPacketGlobalConfig::isInit());
+  // Switched on, but a field the record cannot take: not started, so not lost for the run.
+  chain_->OnConfigLoaded(Deliver("{\"isOpenRedEnvelope\":true,\"maxSignDay\":\"many\"}"));
+  EXPECT_FALSE(rp::RedPacketGlobalConfig::isInit());
+  EXPECT_EQ(bridge_.listener(), nullptr);
 
   // The remote copy switches them on: the core starts, logs in and shows its entry.
   chain_->OnRemoteConfigLoad(Deliver(RedPacketsOn(false)));
