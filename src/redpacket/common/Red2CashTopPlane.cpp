@@ -32,6 +32,8 @@ void Red2CashTopPlane::DescribeFields(engine::FieldTable<Red2CashTopPlane>& f) {
 
 std::vector<engine::Ref<Red2CashTopPlane>>& Red2CashTopPlane::InstanceList() {
   static std::vector<engine::Ref<Red2CashTopPlane>> list;
+  // Bars destroyed without being hidden first leave no dead entries behind.
+  std::erase_if(list, [](const engine::Ref<Red2CashTopPlane>& r) { return !r; });
   return list;
 }
 
@@ -123,7 +125,8 @@ void Red2CashTopPlane::CountTo(float target, int decimals) {
 void Red2CashTopPlane::Update() {
   if (!isInit || !isStartRefreshMoneyAnim) return;
   const float step = avgAddMoney * engine::Time::deltaTime();
-  if (std::fabs(currMoney - endMoney) > std::fabs(step)) {
+  // A step that reaches the end within rounding ends the count on time.
+  if (std::fabs(currMoney - endMoney) > std::fabs(step) * 1.0001f) {
     currMoney += step;
   } else {
     currMoney = endMoney;

@@ -24,6 +24,8 @@ void Red2GoldTopPlane::DescribeFields(engine::FieldTable<Red2GoldTopPlane>& f) {
 
 std::vector<engine::Ref<Red2GoldTopPlane>>& Red2GoldTopPlane::InstanceList() {
   static std::vector<engine::Ref<Red2GoldTopPlane>> list;
+  // Bars destroyed without being hidden first leave no dead entries behind.
+  std::erase_if(list, [](const engine::Ref<Red2GoldTopPlane>& r) { return !r; });
   return list;
 }
 
@@ -87,7 +89,8 @@ void Red2GoldTopPlane::RefreshGold() {
 void Red2GoldTopPlane::Update() {
   if (!isStartRefreshMoneyAnim) return;
   const double step = avgAddGold * engine::Time::deltaTime();
-  if (std::fabs(currGold - double(endGold)) > std::fabs(step)) {
+  // A step that reaches the end within rounding ends the count on time.
+  if (std::fabs(currGold - double(endGold)) > std::fabs(step) * 1.0001) {
     currGold += step;
   } else {
     currGold = double(endGold);
