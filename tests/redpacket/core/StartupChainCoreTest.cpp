@@ -3,7 +3,11 @@
 // it on, a level pass through the game's bridge, and the loading overlay's WeChat gate.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "HubFixture.h"
+#include "framework/config/GameConfigGroup.h"
 #include "game/GameConfig.h"
 #include "game/GameConfigManager.h"
 #include "game/GameServices.h"
@@ -13,6 +17,8 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
 #include "redpacket/core/CGBase.h"
+#include "redpacket/core/EngineRedPacketHttp.h"
+#include "redpacket/core/RedPacketNetworkManager.h"
 #include "redpacket/core/RedPacketGameBridge.h"
 #include "redpacket/core/TableRedpacketListener.h"
 
@@ -174,6 +180,39 @@ TEST_F(StartupChainCoreTest, WeChatGateKeepsItsButtonThroughFailuresAndQuickTaps
   EXPECT_TRUE(hub->isLoginSuccess);
   EXPECT_NE(rp::CGBase::UserId(), 0);
   EXPECT_FALSE(bridge_.NeedWeChatLogin());
+}
+
+// The built-in configuration alone: red packets on against an address where nothing
+// listens and no WeChat login, so the overlay goes, the register fails with the tip and
+// is tried again, and the game is never covered.
+TEST_F(StartupChainCoreTest, BuiltInConfigurationLetsTheGamePlayWhileRedPacketsFail) {
+  std::ifstream in(std::string(TEST_DATA_DIR) + "/Configs/GameConfig/GameConfig.json");
+  std::stringstream text;
+  text << in.rdbuf();
+  framework::GameConfigGroup<game::GameConfig> group;
+  ASSERT_TRUE(engine::FromJsonText(text.str(), group));
+  ASSERT_FALSE(group.configs.empty());
+  for (game::GameConfig& c : group.configs) {
+    SCOPED_TRACE(c.getUserLabel());
+    live_ = &c;
+    rp::TableRedpacketListener listener;
+    const rp::RedPacketConfig rpc = listener.GetRedPacketConfig();
+    EXPECT_TRUE(rpc.isOpenRedEnvelope);
+    EXPECT_FALSE(rpc.isForceWechatLogin);
+    ASSERT_EQ(rpc.redPacketServerUrl.size(), 1u);
+    EXPECT_EQ(rpc.redPacketServerUrl[0].rfind("http://127.0.0.1:", 0), 0u) << rpc.redPacketServerUrl[0];
+  }
+
+  rp::RedPacketNetworkManager::SetHttp(std::make_shared<rp::EngineRedPacketHttp>());
+  live_ = &group.configs.front();
+  chain_->OnConfigLoaded(*live_);
+  AfterHideWait();
+  EXPECT_TRUE(rp::RedPacketGlobalConfig::isInit());
+  EXPECT_FALSE(overlay_->shown());
+  ASSERT_TRUE(RunUntil([&] { return tips_.size() >= 2; }, 100, 0.1)) << "the register is tried again";
+  EXPECT_EQ(tips_.front(), "网络连接失败!");
+  EXPECT_FALSE(rp::GlobalRedPacketManager::Instance()->isLoginSuccess);
+  EXPECT_FALSE(overlay_->shown());
 }
 
 }  // namespace
