@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/render/Color.h"
+#include "platform/ui/VerticalLayoutGroup.h"
 #include "redpacket/common/Red2ChanceLotteryParams.h"
 #include "redpacket/common/Red2HeadIcon.h"
 #include "redpacket/common/Red2ProgressFill.h"
@@ -45,6 +46,11 @@ void Tips(const std::string& text) {
 std::string Red(const std::string& n) { return "<color=#FF0000>" + n + "</color>"; }
 std::string Red(int n) { return Red(std::to_string(n)); }
 std::string Str(int n) { return std::to_string(n); }
+
+// The panel's header and margins around its column, and its height bounds.
+constexpr float kPanelFrame = 170;
+constexpr float kPanelMinHeight = 900;
+constexpr float kPanelMaxHeight = 1860;
 
 void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
   if (object) object->SetActive(on);
@@ -306,6 +312,29 @@ void Red2WithdrawWindow::RefreshAll() {
   RefreshItems();
   RefreshSubPlanes();
   RefreshExplainPlane();
+  FitPanel();
+}
+
+void Red2WithdrawWindow::FitPanel() {
+  // The panel grows and shrinks with the sections now shown (countdown
+  // panels and explanations come and go), within the screen.
+  engine::GameObject* root = panelRoot();
+  engine::RectTransform* panel = root ? root->transform()->Find("Panel") : nullptr;
+  engine::RectTransform* column = panel ? panel->Find("Content/Column") : nullptr;
+  if (!panel || !column) return;
+  auto* group = column->gameObject()->GetComponent<engine::VerticalLayoutGroup>();
+  const float spacing = group ? group->spacing : 0;
+  float height = 0;
+  int shown = 0;
+  for (int i = 0; i < column->childCount(); ++i) {
+    engine::RectTransform* child = column->GetChild(i);
+    if (!child->gameObject()->activeSelf()) continue;
+    height += child->sizeDelta().y;
+    ++shown;
+  }
+  if (shown > 1) height += spacing * float(shown - 1);
+  const float framed = std::clamp(height + kPanelFrame, kPanelMinHeight, kPanelMaxHeight);
+  panel->SetSizeDelta({panel->sizeDelta().x, framed});
 }
 
 void Red2WithdrawWindow::RefreshMoney() {
@@ -333,7 +362,8 @@ void Red2WithdrawWindow::RefreshWeChat() {
   SetActive(ctrl->wxHeadImage, false);
   const bool bound = account->isBindWX();
   SetActive(ctrl->bindWXBtn, !bound);
-  SetText(ctrl->wxNameText, bound ? account->nickName : std::string("未绑定微信"));
+  SetText(ctrl->wxNameText, !bound ? std::string("未绑定微信")
+                                    : account->nickName.empty() ? std::string("微信已绑定") : account->nickName);
   if (!bound) return;
   auto* hub = GlobalRedPacketManager::Instance();
   if (!hub) return;
@@ -360,8 +390,11 @@ void Red2WithdrawWindow::RefreshItems() {
     item->Init(int(j), 0, [this, alive](Red2WithdrawItem* chosen) {
       if (auto flag = alive.lock(); flag && *flag) ChooseItem(chosen);
     });
-    // The chosen tile stays chosen across refreshes.
-    item->SetChoseState(lastChose && lastChose.get() == item);
+    // The chosen tile stays chosen across refreshes; its guide hand has
+    // moved to the withdraw button.
+    const bool chosen = lastChose && lastChose.get() == item;
+    item->SetChoseState(chosen);
+    if (chosen && item->guideHand) item->guideHand->SetActive(false);
   }
   for (; next < items.size(); ++next)
     if (items[next]) items[next]->gameObject()->SetActive(false);
@@ -404,6 +437,7 @@ void Red2WithdrawWindow::RefreshCountPlane(CountData* data) {
     SetActive(ctrl->cashChanceGroup, shown);
     if (!shown) engine::Debug::Log("提现金额归零");
   }
+  FitPanel();
 }
 
 void Red2WithdrawWindow::ChooseItem(Red2WithdrawItem* item) {
@@ -412,6 +446,7 @@ void Red2WithdrawWindow::ChooseItem(Red2WithdrawItem* item) {
   if (item) item->SetChoseState(true);
   if (ctrl) SetActive(ctrl->withdrawHand, item && item->isShowGuide);
   RefreshExplainPlane();
+  FitPanel();
 }
 
 void Red2WithdrawWindow::RefreshExplainPlane() {

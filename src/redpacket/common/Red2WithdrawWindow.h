@@ -63,6 +63,7 @@ class Red2WithdrawWindow : public framework::WindowBase {
   void RefreshItems();
   void RefreshSubPlanes();
   void RefreshAll();
+  void FitPanel();
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "redpacket/core/GCNewLogin.h"
+#include "redpacket/core/RedPacketWindows.h"
 #include "redpacket/core/RedPacketHubHooks.h"
 
 namespace quvi::cashRedPacket {
@@ -34,7 +35,7 @@ void CGWechatCash::SendStaticMsg(int cashId, std::function<void()> endAction) {
 void CGWechatCash::SendGetDTenSignCash() {
   std::shared_ptr<GCNewLogin> account = GCNewLogin::Current();
   if (!account || !account->isBindWX()) {
-    RedPacketHubHooks::Instance().openWindow("Red2BindWXWindow", std::any());
+    RedPacketWindows::Current().Open("Red2BindWXWindow", std::any());
     return;
   }
   if (const NewCash1Template* tier = GCInitModel::gcInitModel().GetDTenSignCashTemplate())

@@ -309,3 +309,66 @@ TEST_F(Red2WithdrawWindowTest, FailedPostLeavesTheChoiceAndAllowsAnotherTry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Red2WithdrawWindowTest, CountdownPanelsShowWhileTimeIsLeft) {
+  account->exchangeCashTime = 10;  // minutes
+  account->totalCashDrawCount = 1;
+  account->cashChanceData = rp::CashChance{0, 300, 0.5};
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(window->ctrl->cashLotteryGroup->activeSelf());
+  rp::CountData draw;
+  draw.countType = rp::CountType::CashLottery;
+  draw.remainSeconds = 150;
+  draw.countStr = "02:30";
+  window->RefreshCountPlane(&draw);
+  EXPECT_TRUE(window->ctrl->cashLotteryGroup->activeSelf());
+  EXPECT_EQ(window->ctrl->cashLotteryDesc->text(), "本次提现机会即将消失,剩余:02:30");
+  EXPECT_FALSE(window->ctrl->cashLotteryGuide->activeSelf());  // the first draw has no hand
+
+  rp::CountData chance;
+  chance.countType = rp::CountType::CashChance;
+  chance.remainSeconds = 60;
+  chance.countStr = "01:00";
+  window->RefreshCountPlane(&chance);
+  EXPECT_TRUE(window->ctrl->cashChanceGroup->activeSelf());
+  EXPECT_EQ(window->ctrl->cashChanceDesc->text(), "可提现0.50元，01:00后消失");
+  Shot("Red2WithdrawWindowCountdowns");
+
+  draw.remainSeconds = 0;
+  chance.remainSeconds = 0;
+  window->RefreshCountPlane(&draw);
+  window->RefreshCountPlane(&chance);
+  EXPECT_FALSE(window->ctrl->cashLotteryGroup->activeSelf());
+  EXPECT_FALSE(window->ctrl->cashChanceGroup->activeSelf());
+  EXPECT_TRUE(log.Has("提现机会消失"));
+}
+
+TEST_F(Red2WithdrawWindowTest, StrategyFShowsTicketsAndTheRemainingCounts) {
+  rp::CGBase::UserStrategy("F");
+  account->currentTicket = 12345;
+  account->cashModelList = R"([{"id":1,"num":2},{"id":2,"num":0}])";
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(window->ctrl->ticketGroup->activeSelf());
+  EXPECT_FALSE(window->ctrl->moneyGroup->activeSelf());
+  EXPECT_FALSE(window->ctrl->moneyGoldGroup->activeSelf());
+  EXPECT_EQ(window->ctrl->ticketText->text(), "12345");
+  EXPECT_EQ(window->ctrl->ticketMoneyText->text(), "约1.235元");
+  EXPECT_TRUE(window->items[0]->surplusBadge->gameObject()->activeSelf());
+  EXPECT_EQ(window->items[0]->surplusText->text(), "剩余2次");
+  EXPECT_EQ(window->items[1]->tips->text(), "已提现");
+  EXPECT_FALSE(window->items[1]->btn->interactable());
+  Shot("Red2WithdrawWindowTickets");
+}
+
+TEST_F(Red2WithdrawWindowTest, TenDaySignInCashAsksForWeChatFirst) {
+  rp::CGBase::UserStrategy("D");
+  rp::CGWechatCash::SendGetDTenSignCash();
+  EXPECT_NE(manager->GetUI("Red2BindWXWindow"), nullptr);
+  EXPECT_TRUE(http->urls.empty());
+}
+
+}  // namespace
