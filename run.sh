@@ -50,6 +50,9 @@ for c in doc.get("configs", []):
     rp["isOpenRedEnvelope"] = True
     rp["isForceWechatLogin"] = True
     rp["redPacketServerUrl"] = [url]
+    # The desktop build shows the red rain and the lottery so a player can reach them.
+    rp["red2_isOpenRedRain"] = True
+    rp["red2_isOpenLottery"] = True
 json.dump(doc, open(dst, "w", encoding="utf-8"), ensure_ascii=False, indent=1)
 PY
 build/config-host --document "$work/GameConfig.json" --port 0 >"$work/ch.out" 2>"$work/ch.log" &
