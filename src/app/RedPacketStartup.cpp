@@ -2,8 +2,10 @@
 // (the start-up chain creates the hub and starts the core when the configuration
 // switches red packets on), and red-packet windows open through the window manager.
 #include "game/GameServices.h"
+#include "game/UIManager.h"
 #include "platform/core/FrameHooks.h"
 #include "redpacket/core/GameUIManagerWindows.h"
+#include "redpacket/core/GlobalRedPacketManager.h"
 #include "redpacket/core/RedPacketGameBridge.h"
 #include "redpacket/core/RedPacketWindows.h"
 
@@ -17,6 +19,10 @@ const int kHook = engine::FrameHooks::AddStartup(
       game::GameServices::Current().redPacket = &bridge;
       static rp::GameUIManagerWindows windows;
       rp::RedPacketWindows::Install(&windows);
+      // Strategy F's main-screen entry is the game's red-envelope panel.
+      rp::GlobalRedPacketManager::laterParts().showRedEnvelopePanel = [] {
+        if (game::UIManager* ui = game::UIManager::Instance()) ui->showRedEnvelope();
+      };
     },
     engine::FrameHooks::kSceneLoadedOrder - 1);
 

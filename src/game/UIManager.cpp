@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
@@ -52,7 +53,16 @@ void UIManager::Awake() {
     setting_ = settingPanel_->AddComponent<SettingWindow>();
     setting_->music = music_.get();
   }
-  for (engine::GameObject* p : {levelPanel_.get(), losePanel_.get(), settingPanel_.get()})
+  redEnvelopePanel_ = Load("RedEnvelopePanel");
+  if (redEnvelopePanel_) {
+    for (const char* path : {"AnimRoot/Panel/CloseBtn", "AnimRoot/Panel/Content/OkBtn"})
+      if (engine::Button* b = PanelPart<engine::Button>(redEnvelopePanel_.get(), path))
+        b->onClick.AddListener([this] {
+          GameServices::Current().sounds->PlaySound("button");
+          hideRedEnvelope();
+        });
+  }
+  for (engine::GameObject* p : {levelPanel_.get(), losePanel_.get(), settingPanel_.get(), redEnvelopePanel_.get()})
     if (p) p->SetActive(false);
   music_->Start();
 }
@@ -158,8 +168,33 @@ void UIManager::hideSettingPanel() {
 }
 
 void UIManager::showRedEnvelope() {
-  if (!redEnvelopePanel_) redEnvelopePanel_ = Load("RedEnvelopePanel");
-  if (redEnvelopePanel_) redEnvelopePanel_->SetActive(true);
+  if (!redEnvelopePanel_) {
+    engine::Debug::LogWarning("red-envelope panel: no layout; not shown");
+    return;
+  }
+  if (redEnvelopeShown()) return;
+  if (redEnvelopeClosing_) StopCoroutine(redEnvelopeClosing_);
+  redEnvelopeClosing_ = {};
+  redEnvelopePanel_->SetActive(true);
+  ScaleIn(redEnvelopePanel_.get());
+}
+
+bool UIManager::redEnvelopeShown() const {
+  return redEnvelopePanel_ && redEnvelopePanel_->activeSelf() && !redEnvelopeClosing_;
+}
+
+void UIManager::hideRedEnvelope() {
+  if (!redEnvelopeShown()) return;
+  const engine::Coroutine closing = StartCoroutine(CloseRedEnvelope());
+  if (redEnvelopePanel_->activeSelf()) redEnvelopeClosing_ = closing;
+}
+
+engine::Routine UIManager::CloseRedEnvelope() {
+  engine::Ref<engine::GameObject> panel = redEnvelopePanel_;
+  if (engine::GameObject* root = PanelNode(panel.get(), "AnimRoot"))
+    co_await Motion::ScaleTo(engine::Ref<engine::GameObject>(root), 0.f, 0.25f, engine::Ease::InBack);
+  if (panel) panel->SetActive(false);
+  redEnvelopeClosing_ = {};
 }
 
 }  // namespace game

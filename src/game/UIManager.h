@@ -38,8 +38,12 @@ class UIManager : public framework::SingletonComponent<UIManager>, public GamePa
   void hideLosePanel();
   void showSettingPanel() override;
   void hideSettingPanel();
-  // The strategy-F red-envelope panel (shown by the red-packet hub).
+  // The strategy-F red-envelope panel: shown by the red-packet hub once the player is
+  // logged in (again on every later call while it is closed), closed by its buttons.
   void showRedEnvelope();
+  void hideRedEnvelope();
+  // Open, and not closing.
+  bool redEnvelopeShown() const;
 
   engine::GameObject* levelPanel() const { return levelPanel_.get(); }
   engine::GameObject* losePanel() const { return losePanel_.get(); }
@@ -62,7 +66,10 @@ class UIManager : public framework::SingletonComponent<UIManager>, public GamePa
   void ShowNativeIn(engine::GameObject* panel, const char* position);
   void ScaleIn(engine::GameObject* panel);
 
+  engine::Routine CloseRedEnvelope();
+
   engine::Ref<engine::GameObject> levelPanel_, losePanel_, settingPanel_, redEnvelopePanel_;
+  engine::Coroutine redEnvelopeClosing_;
   LevelUpgradeWindow* level_ = nullptr;
   LoseWindow* lose_ = nullptr;
   SettingWindow* setting_ = nullptr;

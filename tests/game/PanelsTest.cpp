@@ -163,6 +163,43 @@ TEST_F(PanelsTest, SwitchesStoreTheirStateAndSilenceTheSounds) {
   EXPECT_FALSE(ui_->settingPanel()->activeSelf());
 }
 
+// The hub may ask for the red-envelope panel more than once: it opens once, closes with
+// its buttons (scaling away first) and opens again on a later call, also mid-close.
+TEST_F(PanelsTest, RedEnvelopePanelOpensOnceAndClosesWithItsButtons) {
+  engine::GameObject* panel = ui_->redEnvelopePanel();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->activeSelf());
+  engine::RectTransform* root = panel->transform()->Find("AnimRoot");
+  ASSERT_NE(root, nullptr);
+  ui_->showRedEnvelope();
+  Frames(30);
+  EXPECT_TRUE(ui_->redEnvelopeShown());
+  EXPECT_FLOAT_EQ(root->localScale().x, 1.f);
+  ui_->showRedEnvelope();  // already open: no second scale-in
+  EXPECT_FLOAT_EQ(root->localScale().x, 1.f);
+
+  auto* ok = panel->transform()->Find("AnimRoot/Panel/Content/OkBtn")->gameObject()->GetComponent<engine::Button>();
+  auto* close = panel->transform()->Find("AnimRoot/Panel/CloseBtn")->gameObject()->GetComponent<engine::Button>();
+  ASSERT_NE(ok, nullptr);
+  ASSERT_NE(close, nullptr);
+  ok->Press();
+  EXPECT_EQ(sounds_.played().back(), "button");
+  EXPECT_FALSE(ui_->redEnvelopeShown());
+  EXPECT_TRUE(panel->activeSelf()) << "scales away before it hides";
+  Frames(30);
+  EXPECT_FALSE(panel->activeSelf());
+
+  ui_->showRedEnvelope();
+  Frames(30);
+  close->Press();
+  Frames(3);
+  ui_->showRedEnvelope();  // asked again while closing
+  Frames(30);
+  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(ui_->redEnvelopeShown());
+  EXPECT_FLOAT_EQ(root->localScale().x, 1.f);
+}
+
 TEST(SoundManagerTest, MergeSoundsByPositionWithABound) {
   MemoryProgressStore store;
   SoundManager sounds(store);
