@@ -45,9 +45,7 @@ bool GameBoot::WriteDump(const std::string& path) {
     engine::Debug::LogError("state dump: no game screen");
     return false;
   }
-  Vec2 displacement = grid->moveManager() ? grid->moveManager()->displacement() : Vec2{};
-  if (grid->model().groupCount() == 0) displacement = {};
-  return StateDump::WriteFile(path, StateDump::ToJson(grid->model(), grid->canvas()->layout(), displacement));
+  return StateDump::WriteFile(path, StateDump::ToJson(*grid));
 }
 
 void GameBoot::Install(const engine::AppOptions& options) {

@@ -1,8 +1,12 @@
 #include "game/StateDump.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
+#include "game/GridController.h"
+#include "game/MoveManager.h"
+#include "game/PuzzleCanvas.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -57,6 +61,28 @@ engine::json StateDump::ToJson(const PuzzleModel& model, const GameLayout& layou
       {"experience", {{"value", model.levelSliderValue()}, {"max", model.levelSliderMax()}}},
       {"lost", model.Endgame()},
   };
+}
+
+engine::json StateDump::ToJson(const GridController& grid) {
+  Vec2 displacement = grid.moveManager() ? grid.moveManager()->displacement() : Vec2{};
+  if (grid.model().groupCount() == 0) displacement = {};
+  engine::json state = ToJson(grid.model(), grid.canvas()->layout(), displacement);
+  const char* prop = "idle";
+  switch (grid.propState()) {
+    case GridController::PropState::Idle: break;
+    case GridController::PropState::HammerPending: prop = "hammerPending"; break;
+    case GridController::PropState::HammerArmed: prop = "hammerArmed"; break;
+    case GridController::PropState::ResetPending: prop = "resetPending"; break;
+  }
+  state["prop"] = prop;
+  const engine::Color tint = grid.hammerTint();
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02X%02X%02X", unsigned(std::lround(tint.r * 255)), unsigned(std::lround(tint.g * 255)),
+                unsigned(std::lround(tint.b * 255)));
+  state["hammerTint"] = hex;
+  state["moves"] = grid.movesPlayed();
+  state["mergesSinceLevelPass"] = grid.model().currentCombineCount();
+  return state;
 }
 
 bool StateDump::WriteFile(const std::string& path, const engine::json& state) {

@@ -19,6 +19,7 @@
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
 #include "platform/crypto/Random.h"
+#include "platform/net/HttpClient.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UISystem.h"
 #include "platform/routine/RoutineScheduler.h"
@@ -35,7 +36,10 @@ const bool kClockSettings =
     Settings::Declare("clock.utcOffset", "",
                       "local time zone offset in seconds for clock.startMs (default: the system's)") &&
     Settings::Declare("app.logFirstFrame", "0",
-                      "log \"first frame presented\" after frame 1 (start-up benchmark)");
+                      "log \"first frame presented\" after frame 1 (start-up benchmark)") &&
+    Settings::Declare("app.waitNetwork", "0",
+                      "headless: before each frame wait (up to 15 s) for the HTTP answers in flight, so "
+                      "a replay against local servers gets each answer on the same frame");
 
 // --data-dir, else ./data, else data/ beside the binary's parent folder
 // (build/hexmerge run from elsewhere).
@@ -233,6 +237,7 @@ int Application::Run() {
   }
   const double step = 1.0 / double(options_.fps);
   const bool logFirstFrame = Settings::GetBool("app.logFirstFrame", false);
+  const bool waitNetwork = options_.headless && Settings::GetBool("app.waitNetwork", false);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 started = SDL_GetPerformanceCounter();
   Uint64 last = started;
@@ -249,6 +254,9 @@ int Application::Run() {
       if (frame > 0) delta = std::clamp(double(now - last) / double(frequency), 0.0, 0.25);
     }
     last = now;
+    // Answers queued here are handed out by this frame's start.
+    if (waitNetwork && !HttpClient::Instance().WaitUntilIdle(std::chrono::seconds(15)))
+      Debug::LogWarning("app.waitNetwork: HTTP answers still out after 15 s");
     FrameLoop::BeginFrame(delta, realtime);
     PollEvents();
     FrameLoop::Update();
