@@ -33,7 +33,8 @@ TEST_F(GameEndToEndTest, ScriptedGameFromFirstGroupToFullBoardReplaysHeadless) {
 
   const std::filesystem::path shot = dir_ / "full.png";
   // Simulated full-screen ads (the start splash) close at once; the recording saw no
-  // panels, so the replay opens none either.
+  // panels, so the replay opens none either. Its built-in configuration switches red
+  // packets on with an unreachable server: the passes fail, the game plays on.
   ASSERT_TRUE(RunBinary("--screenshot " + shot.string() + " --config ads.debugAdapter=instant --config game.panels=false"))
       << command_;
   std::optional<engine::json> actual = Dump();

@@ -20,6 +20,7 @@
 #include "game/GridController.h"
 #include "game/PuzzleCanvas.h"
 #include "platform/EngineFixture.h"
+#include "platform/core/FrameHooks.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Input.h"
 #include "platform/core/Paths.h"
@@ -27,8 +28,20 @@
 #include "platform/crypto/Random.h"
 #include "platform/json/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UISystem.h"
 
 namespace game::test {
+
+// Level passes as the app's red-packet bridge counts them with red packets on (the
+// binary's configurations switch them on).
+class LevelPassRecorder : public RedPacketBridge {
+ public:
+  bool isOpenRedEnvelope() const override { return true; }
+  void SendGamePass(int count, int playerLevel) override { passes.push_back({count, playerLevel}); }
+  // {merges, player level} of each pass.
+  std::vector<std::pair<int, int>> passes;
+};
 
 class ScriptedGame : public EngineFixture {
  protected:
@@ -42,8 +55,12 @@ class ScriptedGame : public EngineFixture {
     engine::Screen::SetSize(kWidth, kHeight);
     engine::Paths::SetDataDir(TEST_DATA_DIR);
     engine::PlayerPrefs::DeleteAll();
+    // UI tests of this program may have cleared every frame hook, the UI's among them.
+    if (!engine::FrameHooks::HasRender()) engine::UISystem::InstallHooks();
+    engine::EventSystem::Get().Reset();
     saved_ = GameServices::Current();
     GameServices::Current().random = &source_;
+    GameServices::Current().redPacket = &passes_;
     dir_ = std::filesystem::path(TEST_BINARY_DIR) / name;
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
@@ -161,6 +178,7 @@ class ScriptedGame : public EngineFixture {
 
   engine::Random random_{kSeed};
   EngineRandomSource source_{random_};
+  LevelPassRecorder passes_;
   GameServices saved_;
   GridController* grid_ = nullptr;
   std::filesystem::path dir_;

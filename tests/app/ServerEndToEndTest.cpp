@@ -26,14 +26,6 @@
 namespace game::test {
 namespace {
 
-// Level passes as the app's red-packet bridge counts them, with red packets on.
-class PassRecorder : public RedPacketBridge {
- public:
-  bool isOpenRedEnvelope() const override { return true; }
-  void SendGamePass(int count, int playerLevel) override { passes.push_back({count, playerLevel}); }
-  std::vector<std::pair<int, int>> passes;
-};
-
 // Rewarded videos held open until the script's close tap; other ads show nothing.
 class HeldVideos : public AdsBridge {
  public:
@@ -75,7 +67,6 @@ class ServerEndToEndTest : public ScriptedGame {
     config_.triggerInvByUpgrade = config_.triggerInvByLose = config_.triggerComment = 1000;
 
     GameServices& s = GameServices::Current();
-    s.redPacket = &passes_;
     s.ads = &ads_;
     s.gameConfig = [this]() -> const GameConfig& { return config_; };
     if (!engine::SpriteAtlas::Get().Has("white"))
@@ -102,6 +93,7 @@ class ServerEndToEndTest : public ScriptedGame {
       rp["isOpenRedEnvelope"] = true;
       rp["redPacketServerUrl"] = engine::json::array({serverUrl});
       rp["showImageCPInterval"] = 0;
+      rp["isForceWechatLogin"] = true;
       c["triggerRedNeedCount"] = passes_.triggerRedNeedCount();
       c["triggerInvByUpgrade"] = config_.triggerInvByUpgrade;
       c["triggerInvByLose"] = config_.triggerInvByLose;
@@ -168,7 +160,6 @@ class ServerEndToEndTest : public ScriptedGame {
 
   std::unique_ptr<rpserver::RedPacketServer> server_;
   tools::ConfigHost host_;
-  PassRecorder passes_;
   HeldVideos ads_;
   GameConfig config_;
   UIManager* ui_ = nullptr;
@@ -180,16 +171,20 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   ASSERT_GT(port, 0);
   host_.SetDocument(ServedDocument(server_->BaseUrl()));
   ASSERT_TRUE(host_.Start());
-  const std::vector<Vec2> points = LayoutPoints(
-      {{"UI/Red2GoalTipWindow", "Panel/Content/OkBtn"}, {"UI/Red2FirstRewardWindow", "Panel/Content/ConfirmBtn"}});
-  const Vec2 goalTipOk = points[0];
-  firstRewardOk_ = points[1];
+  const std::vector<Vec2> points = LayoutPoints({{"UI/LoadManager", "WxLoginBtn"},
+                                                 {"UI/Red2GoalTipWindow", "Panel/Content/OkBtn"},
+                                                 {"UI/Red2FirstRewardWindow", "Panel/Content/ConfirmBtn"}});
+  const Vec2 weChatLogin = points[0], goalTipOk = points[1];
+  firstRewardOk_ = points[2];
   const ads::SimulatedAdScreen::Circle adClose = ads::SimulatedAdScreen::CloseButton(kWidth, kHeight);
 
   Comment("seeded game " + std::to_string(kSeed) + " against local servers, recorded in-process");
-  // The app: configuration, splash (1 s), registration, tables, then the goal tip of
-  // strategy B over the board.
-  Frames(60);
+  // The app: configuration, the splash (1 s), and the loading overlay's WeChat login,
+  // which the configuration requires before registering.
+  Frames(30);
+  Comment("the WeChat login of the loading overlay");
+  ScriptOnlyTap(weChatLogin, 30);
+  // Registration and tables; strategy B shows its goal tip over the board.
   Comment("the goal tip");
   ScriptOnlyTap(goalTipOk, 20);
 
@@ -242,8 +237,7 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   EXPECT_EQ(expected["score"], lost["score"]);
 
   const std::string args = "--config \"remoteConfigUrl=" + host_.BaseUrl() +
-                           "/GameConfig/cn.json?v={0}&t={1}\" --config redpacket.serverUrl=" + server_->BaseUrl() +
-                           " --config app.waitNetwork=1 --config clock.startMs=1767000000000 --config ads.countdown=1"
+                           "/GameConfig/cn.json?v={0}&t={1}\" --config app.waitNetwork=1 --config clock.startMs=1767000000000 --config ads.countdown=1"
                            " --config wechat.auth=allow";
   ASSERT_TRUE(RunBinary(args)) << command_;
   std::optional<engine::json> actual = Dump();
@@ -263,7 +257,7 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   ASSERT_FALSE(fetched.empty());
   EXPECT_EQ(fetched.front(), "/GameConfig/cn.json?t=1767000000000&v=1.0.0");
 
-  // The server's record: one registration, the tables, the level pass with the merges and
+  // The server's record: one registration after the WeChat login, the tables, the level pass with the merges and
   // the player level the game counted, every request signed. The prop's video goes
   // through the game's own ad front, which reports no ad view to the server.
   std::vector<rpserver::SeenRequest> seen = server_->Seen();
@@ -274,7 +268,11 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
     EXPECT_TRUE(r.signOk) << r.path;
     EXPECT_EQ(r.status, 200) << r.path;
   }
-  EXPECT_EQ(count("register"), 1);
+  ASSERT_EQ(count("register"), 1);
+  std::optional<engine::json> registered = engine::ParseJson(seen[0].json);
+  ASSERT_TRUE(registered);
+  EXPECT_EQ(seen[0].kind, "register") << "nothing is sent before the registration";
+  EXPECT_NE((*registered)["code"], "") << "registered with the code of the WeChat login";
   EXPECT_EQ(count("initmodel"), 1);
   EXPECT_EQ(count("adcount"), 0);
   ASSERT_EQ(count("gamepass"), 1);
