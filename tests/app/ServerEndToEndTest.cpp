@@ -12,6 +12,7 @@
 #include "app/ScriptedGame.h"
 #include "config-host/ConfigHost.h"
 #include "game/GameConfig.h"
+#include "game/GameScreenInset.h"
 #include "game/LoseWindow.h"
 #include "game/LevelUpgradeWindow.h"
 #include "game/StateDump.h"
@@ -41,6 +42,17 @@ class HeldVideos : public AdsBridge {
   std::vector<std::string> positions;
   std::function<void()> pending;
 };
+
+// The first component of a type in a layout document.
+const engine::json* FindComponent(const engine::json& node, const std::string& type) {
+  if (node.contains("components"))
+    for (const engine::json& c : node["components"])
+      if (c.value("type", "") == type) return &c;
+  if (node.contains("children"))
+    for (const engine::json& child : node["children"])
+      if (const engine::json* c = FindComponent(child, type)) return c;
+  return nullptr;
+}
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -144,6 +156,17 @@ class ServerEndToEndTest : public ScriptedGame {
     Frames(4);
     ASSERT_FALSE(ui_->levelPanel()->activeSelf()) << "the level-up panel did not close";
   }
+  // The strategy-B head-up window keeps a band at the top of the window free of the game
+  // screen, which then fits below it; the recording holds the same band.
+  void HoldHeadUpBand() {
+    std::optional<engine::json> layout = engine::ParseJson(ReadFile(std::string(TEST_DATA_DIR) + "/UI/Red2AutoWindow.json"));
+    ASSERT_TRUE(layout);
+    const engine::json* inset = FindComponent(*layout, "GameScreenInset");
+    ASSERT_NE(inset, nullptr) << "the head-up window keeps no band";
+    band_ = engine::GameObject::Create("HeadUpBand");
+    band_->AddComponent<GameScreenInset>()->top = inset->value("top", 0.f);
+  }
+
   // Plays a move and answers what it opens: the level-up panel, and in the app the
   // first-reward notice of the first level pass ever. The game is planned so that no
   // second pass (and its cash-reward window) comes.
@@ -163,6 +186,7 @@ class ServerEndToEndTest : public ScriptedGame {
   HeldVideos ads_;
   GameConfig config_;
   UIManager* ui_ = nullptr;
+  engine::Ref<engine::GameObject> band_;
   Vec2 firstRewardOk_;
 };
 
@@ -184,6 +208,7 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   Frames(30);
   Comment("the WeChat login of the loading overlay");
   ScriptOnlyTap(weChatLogin, 30);
+  ASSERT_NO_FATAL_FAILURE(HoldHeadUpBand());
   // Registration and tables; strategy B shows its goal tip over the board.
   Comment("the goal tip");
   ScriptOnlyTap(goalTipOk, 20);
