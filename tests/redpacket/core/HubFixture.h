@@ -229,8 +229,11 @@ class HubFixture : public ::testing::Test {
     }
     return pred();
   }
-  // Frames until nothing is in flight and the reply queue is empty.
+  // Frames until nothing is in flight and the reply queue is empty. The first frame
+  // hands over an answer the HTTP worker has finished but the main thread has not yet
+  // received: until then it counts neither as in flight nor as queued.
   void Settle(int maxFrames = 400) {
+    Frame();
     RunUntil([] {
       return engine::HttpClient::Instance().InFlight() == 0 && !rp::RedPacketNetworkManager::HasBufferedMessage();
     }, maxFrames);
