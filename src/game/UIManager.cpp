@@ -1,6 +1,7 @@
 #include "game/UIManager.h"
 
 #include "framework/android/GamePlugin.h"
+#include "game/CanvasLivesFix.h"
 #include "game/GameConfig.h"
 #include "game/GameServices.h"
 #include "game/GridController.h"
@@ -37,6 +38,7 @@ engine::Ref<engine::GameObject> UIManager::Load(const char* layout) {
     engine::Debug::LogError(std::string("panel ") + layout + " not built: " + error);
     return nullptr;
   }
+  panel->AddComponent<CanvasLivesFix>();
   return panel;
 }
 
@@ -93,6 +95,8 @@ void UIManager::OnDestroy() {
 }
 
 void UIManager::ScaleIn(engine::GameObject* panel) {
+  // The screen may have changed shape since the panel was built.
+  if (CanvasLivesFix* fit = panel ? panel->GetComponent<CanvasLivesFix>() : nullptr) fit->Apply();
   engine::GameObject* root = PanelNode(panel, "AnimRoot");
   if (!root) return;
   root->transform()->SetLocalScale(0.f);
@@ -102,6 +106,7 @@ void UIManager::ScaleIn(engine::GameObject* panel) {
 void UIManager::ShowNativeIn(engine::GameObject* panel, const char* position) {
   AdsBridge& ads = *GameServices::Current().ads;
   if (ads.isShowingNative()) return;
+  if (CanvasLivesFix* fit = panel ? panel->GetComponent<CanvasLivesFix>() : nullptr) fit->Apply();
   engine::GameObject* slot = PanelNode(panel, "AnimRoot/Panel/Content/NativeSlot");
   engine::Canvas* canvas = panel ? panel->GetComponent<engine::Canvas>() : nullptr;
   if (!slot || !canvas) return;

@@ -13,6 +13,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -198,6 +199,20 @@ TEST_F(PanelsTest, RedEnvelopePanelOpensOnceAndClosesWithItsButtons) {
   EXPECT_TRUE(panel->activeSelf());
   EXPECT_TRUE(ui_->redEnvelopeShown());
   EXPECT_FLOAT_EQ(root->localScale().x, 1.f);
+}
+
+// On a squarer screen the panels match the height, as the native ad's slot does, so a
+// tall panel still fits; a tall screen matches the width.
+TEST_F(PanelsTest, PanelsFollowTheScreenShape) {
+  auto match = [](engine::GameObject* panel) { return panel->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight; };
+  ui_->showLosePanel(1, 2);
+  EXPECT_EQ(match(ui_->losePanel()), 0.f);
+  ui_->hideLosePanel();
+  engine::Screen::SetSize(800, 900);
+  ui_->showLosePanel(1, 2);
+  ui_->showSettingPanel();
+  EXPECT_EQ(match(ui_->losePanel()), 1.f);
+  EXPECT_EQ(match(ui_->settingPanel()), 1.f);
 }
 
 TEST(SoundManagerTest, MergeSoundsByPositionWithABound) {
