@@ -554,6 +554,8 @@ void GridController::BuildProps(engine::GameObject* root) {
     return btn;
   };
   hammerBtn_ = roundButton("HammerBtn", {150, GameLayout::propsY}, "icon_hammer", "锤子");
+  // The hammer's colour while not armed, which using it or restarting brings back.
+  hammerIdleTint_ = hammerBtn_->color;
   resetBtn_ = roundButton("ResetBtn", {930, GameLayout::propsY}, "icon_refresh", "换一换");
   settingBtn_ = PuzzleNodes::Image("SettingBtn", props, "circle", Canvas(1010, 222), {84, 84},
                                    PuzzleTheme::panelHeader);
@@ -657,7 +659,7 @@ void GridController::handleHammer(Tile* tile) {
   tile->StartCoroutine(tile->destroyByMove(true));
   for (auto& [u, t] : tiles_)
     if (t) t->hideHammer();
-  hammerBtn_->color = engine::Color::White();
+  hammerBtn_->color = hammerIdleTint_;
   GroupInput& input = move_->input();
   input.ResetIdle();
   input.setCanCountTime(true);
@@ -720,7 +722,7 @@ void GridController::resetGame() {
   model_->resetGame();
   resetGoal();
   StartCoroutine(createGoal());
-  hammerBtn_->color = engine::Color::White();
+  hammerBtn_->color = hammerIdleTint_;
   shownScore_ = 0;
   RefreshLabels(model_->currScore(), model_->maxScore());
   input.setCanMoveNewTile(true);

@@ -145,6 +145,7 @@ class GridController : public engine::Component {
   engine::Ref<engine::GameObject> guideObj_;
   engine::Coroutine flutter_;
   PuzzleGraphic* hammerBtn_ = nullptr;
+  engine::Color hammerIdleTint_ = engine::Color::White();
   PuzzleGraphic* resetBtn_ = nullptr;
   PuzzleGraphic* settingBtn_ = nullptr;
   PropState propState_ = PropState::Idle;

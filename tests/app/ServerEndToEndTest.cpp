@@ -224,6 +224,7 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   // The hammer: its video plays in the app, closed by a tap once its countdown is over;
   // then the first tile on the board goes.
   Comment("the hammer and its video");
+  const engine::json hammerIdle = StateDump::ToJson(*grid_)["hammerTint"];
   Tap(grid_->buttonCentre(GridController::kHammerButton));
   ASSERT_EQ(ads_.positions, std::vector<std::string>{"prop_hammer"});
   EXPECT_EQ(grid_->propState(), GridController::PropState::HammerPending);
@@ -274,7 +275,7 @@ TEST_F(ServerEndToEndTest, RegisterPassHammerLoseAndContinueAgainstLocalServers)
   EXPECT_EQ((*actual)["playerLevel"], expected["playerLevel"]);
   EXPECT_EQ((*actual)["experience"], expected["experience"]);
   EXPECT_EQ((*actual)["prop"], "idle");
-  EXPECT_EQ((*actual)["hammerTint"], "#FFFFFF") << "the hammer's armed tint is gone";
+  EXPECT_EQ((*actual)["hammerTint"], hammerIdle) << "the hammer's armed tint is gone";
   EXPECT_EQ(*actual, expected);
 
   // The configuration was fetched from the host, with the app version and the clock.

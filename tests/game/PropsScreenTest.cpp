@@ -118,6 +118,7 @@ TEST_F(PropsScreenTest, HammerArmsAfterTheVideoAndRemovesTheTappedTile) {
   const int tiles = int(grid_->model().tiles().size());
   ASSERT_GT(tiles, 0);
   const uint32_t group = grid_->model().groupTile(0).uid;
+  const engine::Color idle = grid_->hammerTint();
   Tap(grid_->buttonCentre(GridController::kHammerButton));
   ASSERT_EQ(ads_.positions, std::vector<std::string>{"prop_hammer"});
   EXPECT_EQ(grid_->propState(), GridController::PropState::HammerPending);
@@ -142,7 +143,7 @@ TEST_F(PropsScreenTest, HammerArmsAfterTheVideoAndRemovesTheTappedTile) {
   EXPECT_EQ(int(grid_->model().tiles().size()), tiles - 1);
   EXPECT_EQ(grid_->model().tileAt(cell).uid, 0u);
   EXPECT_EQ(grid_->model().groupTile(0).uid, group) << "the offered group stays";
-  EXPECT_EQ(grid_->hammerTint().b, 1.f);
+  EXPECT_EQ(grid_->hammerTint(), idle) << "the hammer has its own colour again";
   EXPECT_TRUE(input().canMoveNewTile());
   EXPECT_TRUE(input().canTriggerBtn());
   EXPECT_NE(std::find(sounds_.played.begin(), sounds_.played.end(), "clear"), sounds_.played.end());
