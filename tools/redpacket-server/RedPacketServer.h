@@ -382,6 +382,13 @@ class RedPacketServer {
     std::string token = Md5Hex("token" + std::to_string(id) + std::to_string(NowMs()));
     Json account = NewAccount(id, token, letter);
     account["userType"] = letter;
+    if (letter == "B") {
+      // The first packet can be opened at once, the others are counting.
+      Json& readyAt = PacketReadyAt(account);
+      readyAt["2"] = NowMs() + 150000;
+      readyAt["3"] = NowMs() + 600000;
+      RefreshCountdowns(account);
+    }
     return accounts_[id] = account;
   }
 
@@ -396,6 +403,7 @@ class RedPacketServer {
   static std::string AccountText(const Json& account) {
     Json copy = account;
     copy.erase("userType");
+    for (const char* key : {"_claimedDaily", "_claimedAchieve", "_packetReadyAt"}) copy.erase(key);
     return copy.dump();
   }
 
@@ -411,6 +419,7 @@ class RedPacketServer {
       account["nickName"] = "玩家" + std::to_string(account["id"].get<int64_t>());
     }
     std::string letter = account["userType"];
+    RefreshCountdowns(account);
     Json r;
     r["indulgeState"] = false;
     r["userType"] = letter;
@@ -449,6 +458,7 @@ class RedPacketServer {
   }
 
   Json OnNewLogin(const Json&, Json& account, const std::string&) {
+    RefreshCountdowns(account);
     return Json::parse(AccountText(account));
   }
 
@@ -609,15 +619,88 @@ class RedPacketServer {
             {"currentMoney", AddMoney(account, red)}};
   }
 
+  // Task rewards by claim type: 1 daily task, 2 achievement, 3 moment sign,
+  // 4 countdown packet. A claim that is not due (unfinished, already claimed,
+  // packet still counting) is refused with result false and a tip, and pays nothing.
   Json OnTaskReward(const Json& body, Json& account, const std::string&) {
+    const int type = body.value("type", 1);
+    const int id = body.value("id", 0);
     double bonus = Reward(0.05, 0.3);
-    account["redPoint"] = std::max(0, account["redPoint"].get<int>() - 1);
-    return {{"tip", ""}, {"bonusType", 0}, {"gold", 0}, {"bonusNum", bonus}, {"nextMultipleRed", Round2(bonus * 3)},
-            {"currentMoney", AddMoney(account, bonus)}, {"currentGold", account["currentGold"]}, {"result", true},
-            {"countdownTimeRedList", account["countdownTimeRedList"]}, {"momentSignList", account["momentSignList"]},
-            {"hadAdShow", 0}, {"welfareLevel", account["welfareLevel"]}, {"welfareExp", account["welfareExp"]},
-            {"type", body.value("type", 1)}, {"exp", 0.0},
+    int bonusType = 0;
+    std::string refused;
+    if (type == 1 || type == 2) {
+      Json& claimed = ServerList(account, type == 1 ? "_claimedDaily" : "_claimedAchieve");
+      Json rows = TaskRows(type, account, claimed);
+      auto row = std::find_if(rows.begin(), rows.end(), [&](const Json& r) { return r["excelId"] == id; });
+      if (row == rows.end()) refused = "任务不存在";
+      else if ((*row)["state"] == 2) refused = "已经领取过了";
+      else if ((*row)["state"] != 1) refused = "任务未完成";
+      if (refused.empty()) {
+        claimed.push_back(id);
+        bonus = (*row)["bonusNum"].get<double>();
+        bonusType = (*row)["bonusType"].get<int>();
+      }
+    } else if (type == 3) {
+      Json list = Json::parse(account["momentSignList"].get<std::string>(), nullptr, false);
+      if (!list.is_array()) list = Json::array();
+      if (std::find(list.begin(), list.end(), id) != list.end()) refused = "已经领取过了";
+      if (refused.empty()) {
+        list.push_back(id);
+        account["momentSignList"] = list.dump();
+        bonus = 0.2;
+      }
+    } else if (type == 4) {
+      Json& readyAt = PacketReadyAt(account);
+      auto packet = std::find_if(CountdownPackets().begin(), CountdownPackets().end(),
+                                 [&](const CountdownPacket& p) { return p.id == id; });
+      const std::string key = std::to_string(id);
+      if (packet == CountdownPackets().end()) refused = "红包不存在";
+      else if (readyAt.value(key, int64_t(0)) > NowMs()) refused = "时间未到";
+      if (refused.empty()) {
+        readyAt[key] = NowMs() + int64_t(packet->countTime) * 60000;
+        bonus = packet->bonusNum;
+      }
+    }
+    if (!refused.empty()) bonus = 0;
+    if (refused.empty() && type != 3 && type != 4)
+      account["redPoint"] = std::max(0, account["redPoint"].get<int>() - 1);
+    int gold = 0;
+    if (bonusType == 1) {
+      gold = int(bonus);
+      account["currentGold"] = account["currentGold"].get<int64_t>() + gold;
+    }
+    Json money = bonusType == 1 ? account["currentMoney"] : AddMoney(account, bonus);
+    RefreshCountdowns(account);
+    return {{"tip", refused}, {"bonusType", bonusType}, {"gold", gold}, {"bonusNum", bonusType == 1 ? 0.0 : bonus},
+            {"nextMultipleRed", Round2(bonus * 3)}, {"currentMoney", money}, {"currentGold", account["currentGold"]},
+            {"result", refused.empty()}, {"countdownTimeRedList", account["countdownTimeRedList"]},
+            {"momentSignList", account["momentSignList"]}, {"hadAdShow", 0}, {"welfareLevel", account["welfareLevel"]},
+            {"welfareExp", account["welfareExp"]}, {"type", type}, {"exp", 0.0},
             {"surplusDailyRedCount", account["surplusDailyRedCount"]}};
+  }
+
+  // A list the server keeps beside the account (never sent to the client).
+  static Json& ServerList(Json& account, const char* key) {
+    if (!account.contains(key) || !account[key].is_array()) account[key] = Json::array();
+    return account[key];
+  }
+  static Json& PacketReadyAt(Json& account) {
+    if (!account.contains("_packetReadyAt") || !account["_packetReadyAt"].is_object())
+      account["_packetReadyAt"] = Json::object();
+    return account["_packetReadyAt"];
+  }
+  // The account's packet countdowns as the client reads them, from the server's clock.
+  void RefreshCountdowns(Json& account) const {
+    if (account.value("userType", std::string()) != "B") return;
+    Json& readyAt = PacketReadyAt(account);
+    Json list = Json::array();
+    const int64_t now = NowMs();
+    for (const CountdownPacket& p : CountdownPackets()) {
+      const int64_t at = readyAt.value(std::to_string(p.id), int64_t(0));
+      const int64_t left = at > now ? (at - now + 999) / 1000 : 0;
+      list.push_back({{"startTime", at - int64_t(p.countTime) * 60000}, {"surplusTime", left}, {"id", p.id}});
+    }
+    account["countdownTimeRedList"] = list.dump();
   }
 
   // "c/target/reward" answers both the strategy-C task reward (with an "id")
@@ -631,21 +714,16 @@ class RedPacketServer {
             {"downTimeRed", Json{{"startTime", NowMs()}, {"surplusTime", 600}, {"id", 1}}.dump()}};
   }
 
-  Json OnTask(const Json& body, Json&, const std::string&) {
+  Json OnTask(const Json& body, Json& account, const std::string&) {
     int type = body.value("type", 1);
     Json r;
     r["type"] = type;
-    Json tasks = Json::array();
-    for (int i = 0; i < 4; ++i)
-      tasks.push_back({{"bonusNum", R2(0.1 * (i + 1))}, {"bonusType", i == 3 ? 1 : 0}, {"desc", "通过" + std::to_string((i + 1) * 5) + "关"},
-                       {"excelId", i + 1}, {"state", i == 0 ? 2 : 1}, {"targetId", i + 1}, {"targetNum", (i + 1) * 5},
-                       {"unclockNum", 0}, {"finishNum", i == 0 ? 5 : i}, {"targetType", 1}, {"taskId", 100 + i},
-                       {"achieveId", 200 + i}, {"showWithDraw", 0}, {"bonusNum2", 0.0}});
-    r["achieveList"] = type == 2 ? tasks : Json::array();
-    r["taskList"] = type == 1 ? tasks : Json::array();
+    r["achieveList"] = type == 2 ? TaskRows(2, account, ServerList(account, "_claimedAchieve")) : Json::array();
+    r["taskList"] = type == 1 ? TaskRows(1, account, ServerList(account, "_claimedDaily")) : Json::array();
     Json down = Json::array();
     if (type == 4)
-      for (int i = 0; i < 3; ++i) down.push_back({{"bonusNum", R2(0.1 * (i + 1))}, {"countTime", 5 * (i + 1)}, {"id", i + 1}});
+      for (const CountdownPacket& p : CountdownPackets())
+        down.push_back({{"bonusNum", p.bonusNum}, {"countTime", p.countTime}, {"id", p.id}});
     r["timeDownRedList"] = down;
     Json moment = Json::array();
     if (type == 3)

@@ -213,4 +213,54 @@ inline Json NewAccount(int64_t id, const std::string& token, const std::string& 
   return a;
 }
 
+// The countdown packets of strategy B: id, reward and minutes of the countdown.
+struct CountdownPacket {
+  int id;
+  double bonusNum;
+  int countTime;
+};
+inline const std::vector<CountdownPacket>& CountdownPackets() {
+  static const std::vector<CountdownPacket> packets = {{1, 0.1, 5}, {2, 0.2, 10}, {3, 0.3, 15}};
+  return packets;
+}
+
+// The daily tasks (type 1) and achievements (type 2) of one account; the
+// progress is read from its counters, claimed ids from the server's own list.
+inline Json TaskRows(int type, const Json& account, const Json& claimed) {
+  struct Row {
+    int id;
+    const char* desc;
+    int target;
+    int targetType;  // 4: red packets
+    int progress;
+    double bonus;
+    int bonusType;
+    int showWithDraw;
+  };
+  const int today = account.value("todayPassCount", 0);
+  const int total = account.value("totalPassCount", 0);
+  const int ads = account.value("todayAdCount", 0);
+  std::vector<Row> rows;
+  if (type == 1)
+    rows = {{1, "每日登录游戏", 1, 1, 1, 0.1, 0, 0},
+            {2, "今日领取3个红包", 3, 4, today, 0.2, 0, 0},
+            {3, "今日观看2次视频", 2, 2, ads, 0.3, 0, 0},
+            {4, "今日领取10个红包", 10, 4, today, 300, 1, 0}};
+  else
+    rows = {{1, "累计登录1天", 1, 1, 1, 200, 1, 0},
+            {2, "累计领取5个红包", 5, 4, total, 0.3, 0, 1},
+            {3, "累计领取20个红包", 20, 4, total, 0.5, 0, 1},
+            {4, "累计领取50个红包", 50, 4, total, 1.0, 0, 1}};
+  Json out = Json::array();
+  for (const Row& r : rows) {
+    const bool done = std::find(claimed.begin(), claimed.end(), r.id) != claimed.end();
+    const int finish = std::min(r.progress, r.target);
+    out.push_back({{"bonusNum", r.bonus}, {"bonusType", r.bonusType}, {"desc", r.desc}, {"excelId", r.id},
+                   {"state", done ? 2 : finish >= r.target ? 1 : 0}, {"targetId", r.id}, {"targetNum", r.target},
+                   {"unclockNum", 0}, {"finishNum", finish}, {"targetType", r.targetType}, {"taskId", 100 + r.id},
+                   {"achieveId", 200 + r.id}, {"showWithDraw", r.showWithDraw}, {"bonusNum2", 0.0}});
+  }
+  return out;
+}
+
 }  // namespace rpserver

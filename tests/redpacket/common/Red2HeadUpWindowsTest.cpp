@@ -20,7 +20,8 @@
 using namespace red2_test;
 
 TEST_F(Red2WindowTest, EveryWindowOpensByClassNameWithItsLayout) {
-  for (const char* name : {"Red2AutoWindow", "Red2WalletWindow", "Red2CashLotteryExplainWindow"}) {
+  for (const char* name : {"Red2AutoWindow", "Red2WalletWindow", "Red2CashLotteryExplainWindow", "Red2TaskWindow",
+                           "Red2SignWindow"}) {
     SCOPED_TRACE(name);
     EXPECT_TRUE(rp::RedPacketWindows::Current().Open(name, std::any()));
     auto* window = manager->GetUI(name);
@@ -59,11 +60,9 @@ TEST_F(Red2WindowTest, HeadUpEntriesFollowTheSwitchesLive) {
   EXPECT_TRUE(window->ctrl->red2RedRainPlane->activeSelf());
 }
 
-TEST_F(Red2WindowTest, EntriesOpenTheirWindowsByNameAndTheWalletButtonTheWallet) {
+TEST_F(Red2WindowTest, WalletButtonOpensTheWallet) {
   auto* window = manager->OpenUI<rp::Red2AutoWindow>();
   ASSERT_NE(window, nullptr);
-  window->ctrl->red2SignPlane->GetComponent<engine::Button>()->Press();
-  EXPECT_TRUE(log.Has("Red2SignWindow is not built yet; skipped"));
   window->ctrl->cashBtn->Press();
   EXPECT_NE(manager->GetUI<rp::Red2WalletWindow>(), nullptr);
 }

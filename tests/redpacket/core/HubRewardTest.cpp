@@ -280,9 +280,10 @@ TEST_F(HubFixture, DailyTaskRepliesReachTheOneHandlerAndSetTheBadges) {
   EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), 1), 2);
   EXPECT_EQ(std::count(refreshed.begin(), refreshed.end(), 2), 1);
   EXPECT_EQ(rp::ReplyDispatcher::Instance().HandlerCount("quvi.cashRedPacket.GCRed2Task"), 3u);
-  EXPECT_EQ(badges_["task2"], 3);  // the server's rows: one done, three claimable
-  EXPECT_EQ(badges_["task1"], 3);
-  EXPECT_EQ(badges_["AllTask"], 3 + 3 + badges_["taskMoment"]);
+  // A new account of the local server has one claimable row in each list.
+  EXPECT_EQ(badges_["task2"], 1);
+  EXPECT_EQ(badges_["task1"], 1);
+  EXPECT_EQ(badges_["AllTask"], 1 + 1 + badges_["taskMoment"]);
 }
 
 TEST_F(HubFixture, MomentSignBadgeFollowsTheLocalHour) {
