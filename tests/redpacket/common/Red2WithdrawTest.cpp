@@ -372,3 +372,37 @@ TEST_F(Red2WithdrawWindowTest, TenDaySignInCashAsksForWeChatFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Red2WithdrawWindowTest, WeeklyTierWithNothingLeftCountsDownInWholeDays) {
+  rp::CGBase::UserStrategy("F");
+  auto tables = std::make_shared<rp::GCInitModel>();
+  rp::NewCash1Template weekly = Tier(1, 0.3, 1, 0);
+  weekly.cashIdType = 1;
+  weekly.cashInterval = 2 * 86400 + 600;  // two days and ten minutes left, plus the day the hub adds
+  tables->cashPage = std::vector<rp::NewCash1Template>{weekly};
+  rp::GCInitModel::gcInitModel(tables);
+  account->currentTicket = 50000;
+  account->openId = "wx-open-id";
+  account->cashModelList = R"([{"id":1,"num":0}])";
+  rp::GlobalRedPacketManager* hub = rp::GlobalRedPacketManager::Init();
+  ASSERT_NE(hub, nullptr);
+  hub->gcNewLogin = account;
+  hub->InitRed6EveryWeekCashTimeData();
+
+  auto* window = Open();
+  ASSERT_NE(window, nullptr);
+  rp::Red2WithdrawItem* tile = window->items[0].get();
+  EXPECT_TRUE(tile->IsShowTimeDown());
+  ui.Frames(2);
+  EXPECT_EQ(tile->surplusText->text(), "3天后提现");
+  EXPECT_EQ(tile->surplusBadge->sprite() ? std::string(tile->surplusBadge->sprite()->name) : "", "rp_badge_purple");
+  window->ChooseItem(tile);
+  window->ctrl->withdrawBtn->Press();
+  EXPECT_EQ(Tips(), "3天后方可再次提现");
+  EXPECT_TRUE(http->urls.empty());
+  engine::DestroyImmediate(hub->gameObject());
+}
+
+}  // namespace
