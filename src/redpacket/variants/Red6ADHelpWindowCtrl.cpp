@@ -1,0 +1,5 @@
+#include "redpacket/variants/Red6ADHelpWindowCtrl.h"
+
+namespace quvi::cashRedPacket {
+REGISTER_COMPONENT(Red6ADHelpWindowCtrl);
+}  // namespace quvi::cashRedPacket
