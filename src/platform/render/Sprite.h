@@ -5,11 +5,10 @@ namespace engine {
 
 class Texture;
 
-// A named picture in an atlas page. Sizes are in reference units.
+// A named picture of the sprite atlas. Sizes are in reference units.
 struct Sprite {
   std::string name;
   const Texture* texture = nullptr;  // null until rasterised
-  const Texture* greyTexture = nullptr;  // the same page in grey, for the grey material
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   float width = 0, height = 0;
   // 9-slice borders: left, bottom, right, top.

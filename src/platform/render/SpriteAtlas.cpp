@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 using json = nlohmann::ordered_json;
-constexpr int kPageSize = 2048;
+constexpr int kPageSize = 2048;  // largest sprite texture
 constexpr int kPad = 2;
 
 bool ReadColor(const json& j, const char* key, Color& out, std::string& err) {
@@ -212,6 +212,30 @@ bool ParseShape(const json& j, const SpriteDefinition& def, std::vector<SpriteSh
   return false;
 }
 
+// The texture of a rasterised sprite with its edge pixels repeated into a padding,
+// so filtered copies show no seam at their edges; grey gives its luminance.
+std::unique_ptr<Texture> Padded(const SpriteRasterizer& r, bool grey) {
+  const int tw = r.width() + 2 * kPad, th = r.height() + 2 * kPad;
+  std::vector<uint8_t> padded(size_t(tw) * th * 4);
+  for (int y = -kPad; y < r.height() + kPad; ++y) {
+    int sy = std::clamp(y, 0, r.height() - 1);
+    for (int x = -kPad; x < r.width() + kPad; ++x) {
+      int sx = std::clamp(x, 0, r.width() - 1);
+      const uint8_t* s = &r.pixels()[(size_t(sy) * r.width() + sx) * 4];
+      uint8_t* p = &padded[(size_t(y + kPad) * tw + x + kPad) * 4];
+      if (grey) {
+        p[0] = p[1] = p[2] = uint8_t((s[0] * 77 + s[1] * 150 + s[2] * 29) >> 8);
+      } else {
+        p[0] = s[0];
+        p[1] = s[1];
+        p[2] = s[2];
+      }
+      p[3] = s[3];
+    }
+  }
+  return Texture::FromPixels(padded.data(), tw, th);
+}
+
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::Get() {
@@ -273,18 +297,53 @@ SpriteRasterizer SpriteAtlas::Rasterize(const SpriteDefinition& def, float scale
   return r;
 }
 
+void SpriteAtlas::Drop(Entry& e) const {
+  if (e.texture) --drawn_;
+  e.texture.reset();
+  e.grey.reset();
+  e.sprite.texture = nullptr;
+}
+
 void SpriteAtlas::Clear() {
-  for (auto& [n, sp] : sprites_) sp.texture = sp.greyTexture = nullptr;
-  pages_.clear();
+  for (auto& [n, e] : sprites_) Drop(e);
   missingLogged_.clear();
 }
 
+void SpriteAtlas::Draw(Entry& e) const {
+  Drop(e);
+  if (!Renderer::Get().sdl()) return;
+  SpriteRasterizer r = Rasterize(e.def, scale_);
+  Sprite& sp = e.sprite;
+  if (sp.HasBorder()) {
+    const float scale = scale_;
+    int x0 = int(std::ceil(sp.border[0] * scale)) + 1, x1 = r.width() - int(std::ceil(sp.border[2] * scale)) - 1;
+    int y0 = int(std::ceil(sp.border[3] * scale)) + 1, y1 = r.height() - int(std::ceil(sp.border[1] * scale)) - 1;
+    bool solid = x1 > x0 && y1 > y0;
+    Color32 c0 = solid ? r.At(x0, y0) : Color32{};
+    for (int y = y0; solid && y < y1; ++y)
+      for (int x = x0; solid && x < x1; ++x) solid = r.At(x, y) == c0;
+    sp.solidCenter = solid;
+    sp.centerColor[0] = c0.r;
+    sp.centerColor[1] = c0.g;
+    sp.centerColor[2] = c0.b;
+    sp.centerColor[3] = c0.a;
+  }
+  e.texture = Padded(r, false);
+  sp.texture = e.texture.get();
+  if (e.texture) ++drawn_;
+}
+
+const Texture* SpriteAtlas::Grey(const Sprite& sprite) const {
+  auto it = sprites_.find(sprite.name);
+  if (it == sprites_.end() || &it->second.sprite != &sprite || !it->second.texture) return nullptr;
+  Entry& e = it->second;
+  if (!e.grey) {
+    e.grey = Padded(Rasterize(e.def, scale_), true);
+  }
+  return e.grey.get();
+}
+
 std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) {
-  // Sprites keep their addresses across reloads: images hold pointers to them.
-  std::vector<std::unique_ptr<Texture>> oldPages = std::move(pages_);
-  pages_.clear();
-  for (auto& [n, sp] : sprites_) sp.texture = sp.greyTexture = nullptr;
-  std::unordered_map<std::string, bool> seen;
   missingLogged_.clear();
   scale_ = scale;
   std::vector<std::string> errors;
@@ -305,38 +364,15 @@ std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) 
   }
   for (auto& e : errors) Debug::LogError(e);
 
-  const bool raster = Renderer::Get().sdl() != nullptr;
-  // Tallest first on shelves of one page width.
+  // Of two definitions of one name the taller one stays (the order the atlas
+  // pages were once packed in).
   std::vector<size_t> order(defs.size());
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return defs[a].height > defs[b].height; });
-  std::vector<uint8_t> page;
-  int shelfX = 0, shelfY = 0, shelfH = 0;
-  std::vector<std::string> pageSprites;
-  auto finishPage = [&] {
-    if (!raster || pageSprites.empty()) return;
-    int used = std::max(1, shelfY + shelfH);
-    auto tex = Texture::FromPixels(page.data(), kPageSize, used);
-    for (size_t i = 0; i < size_t(kPageSize) * used * 4; i += 4) {
-      int l = (page[i] * 77 + page[i + 1] * 150 + page[i + 2] * 29) >> 8;
-      page[i] = page[i + 1] = page[i + 2] = uint8_t(l);
-    }
-    auto grey = Texture::FromPixels(page.data(), kPageSize, used);
-    for (auto& n : pageSprites) {
-      Sprite& sp = sprites_[n];
-      sp.texture = tex.get();
-      sp.greyTexture = grey.get();
-      sp.v0 = sp.v0 * kPageSize / float(used);
-      sp.v1 = sp.v1 * kPageSize / float(used);
-    }
-    pages_.push_back(std::move(tex));
-    pages_.push_back(std::move(grey));
-    pageSprites.clear();
-  };
-  if (raster) page.assign(size_t(kPageSize) * kPageSize * 4, 0);
+  std::unordered_map<std::string, bool> seen;
   for (size_t idx : order) {
-    const SpriteDefinition& d = defs[idx];
+    SpriteDefinition& d = defs[idx];
     if (seen[d.name]) {
       std::string e = "sprite \"" + d.name + "\" defined twice";
       Debug::LogError(e);
@@ -344,74 +380,49 @@ std::vector<std::string> SpriteAtlas::Load(const std::string& dir, float scale) 
       continue;
     }
     seen[d.name] = true;
-    Sprite sp;
+    int w = std::max(1, int(std::ceil(d.width * scale - 0.01f))) + 2 * kPad;
+    int h = std::max(1, int(std::ceil(d.height * scale - 0.01f))) + 2 * kPad;
+    if (w > kPageSize || h > kPageSize) {
+      std::string e = "sprite \"" + d.name + "\" is larger than an atlas page";
+      Debug::LogError(e);
+      errors.push_back(e);
+      continue;
+    }
+    Entry& e = sprites_[d.name];
+    const bool wasDrawn = e.texture != nullptr;
+    Drop(e);
+    Sprite& sp = e.sprite;
     sp.name = d.name;
     sp.width = d.width;
     sp.height = d.height;
     for (int b = 0; b < 4; ++b) sp.border[b] = d.border[b];
     sp.pixelsPerUnit = scale;
-    if (raster) {
-      SpriteRasterizer r = Rasterize(d, scale);
-      int w = r.width() + 2 * kPad, h = r.height() + 2 * kPad;
-      if (w > kPageSize || h > kPageSize) {
-        std::string e = "sprite \"" + d.name + "\" is larger than an atlas page";
-        Debug::LogError(e);
-        errors.push_back(e);
-        continue;
-      }
-      if (shelfX + w > kPageSize) {
-        shelfY += shelfH;
-        shelfX = 0;
-        shelfH = 0;
-      }
-      if (shelfY + h > kPageSize) {
-        finishPage();
-        page.assign(size_t(kPageSize) * kPageSize * 4, 0);
-        shelfX = shelfY = shelfH = 0;
-      }
-      // Copy with the edge pixels repeated into the padding.
-      for (int y = -kPad; y < r.height() + kPad; ++y) {
-        int sy = std::clamp(y, 0, r.height() - 1);
-        for (int x = -kPad; x < r.width() + kPad; ++x) {
-          int sx = std::clamp(x, 0, r.width() - 1);
-          const uint8_t* s = &r.pixels()[(size_t(sy) * r.width() + sx) * 4];
-          uint8_t* p = &page[(size_t(shelfY + kPad + y) * kPageSize + shelfX + kPad + x) * 4];
-          p[0] = s[0];
-          p[1] = s[1];
-          p[2] = s[2];
-          p[3] = s[3];
-        }
-      }
-      if (sp.HasBorder()) {
-        int x0 = int(std::ceil(sp.border[0] * scale)) + 1, x1 = r.width() - int(std::ceil(sp.border[2] * scale)) - 1;
-        int y0 = int(std::ceil(sp.border[3] * scale)) + 1, y1 = r.height() - int(std::ceil(sp.border[1] * scale)) - 1;
-        bool solid = x1 > x0 && y1 > y0;
-        Color32 c0 = solid ? r.At(x0, y0) : Color32{};
-        for (int y = y0; solid && y < y1; ++y)
-          for (int x = x0; solid && x < x1; ++x) solid = r.At(x, y) == c0;
-        sp.solidCenter = solid;
-        sp.centerColor[0] = c0.r;
-        sp.centerColor[1] = c0.g;
-        sp.centerColor[2] = c0.b;
-        sp.centerColor[3] = c0.a;
-      }
-      sp.u0 = float(shelfX + kPad) / kPageSize;
-      sp.v0 = float(shelfY + kPad) / kPageSize;
-      sp.u1 = float(shelfX + kPad + r.width()) / kPageSize;
-      sp.v1 = float(shelfY + kPad + r.height()) / kPageSize;
-      shelfX += w;
-      shelfH = std::max(shelfH, h);
-      pageSprites.push_back(d.name);
-    }
-    sprites_[d.name] = sp;
+    sp.solidCenter = false;
+    sp.u0 = float(kPad) / float(w);
+    sp.v0 = float(kPad) / float(h);
+    sp.u1 = float(w - kPad) / float(w);
+    sp.v1 = float(h - kPad) / float(h);
+    e.def = std::move(d);
+    if (wasDrawn) Draw(e);
   }
-  finishPage();
+  // Sprites gone from the files keep their entries (held by images) without a texture.
+  for (auto& [n, e] : sprites_)
+    if (!seen.count(n)) {
+      Drop(e);
+      e.def = {};
+    }
   return errors;
 }
 
 const Sprite* SpriteAtlas::Find(std::string_view name) const {
   auto it = sprites_.find(std::string(name));
-  if (it != sprites_.end()) return &it->second;
+  if (it != sprites_.end()) {
+    Entry& e = it->second;
+    if (!e.def.name.empty() && Renderer::Get().sdl() &&
+        (!e.texture || e.texture->generation() != Renderer::Get().generation()))
+      Draw(e);
+    return &e.sprite;
+  }
   std::string n(name);
   if (!missingLogged_[n]) {
     missingLogged_[n] = true;

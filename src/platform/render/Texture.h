@@ -21,6 +21,8 @@ class Texture {
   int width() const { return width_; }
   int height() const { return height_; }
   SDL_Texture* handle() const { return texture_; }
+  // The renderer generation it was made under.
+  uint32_t generation() const { return generation_; }
   // Linear filtering (default) or nearest.
   void SetLinear(bool linear);
 

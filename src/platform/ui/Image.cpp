@@ -87,7 +87,8 @@ void Image::SetNativeSize() {
 
 const Texture* Image::mainTexture() const {
   if (!sprite_) return nullptr;
-  if (greyed() && sprite_->greyTexture) return sprite_->greyTexture;
+  if (greyed())
+    if (const Texture* grey = SpriteAtlas::Get().Grey(*sprite_)) return grey;
   return sprite_->texture;
 }
 

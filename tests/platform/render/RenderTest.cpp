@@ -217,6 +217,49 @@ TEST(SpriteAtlasTest, EveryBuiltInSpriteRasterisesWithoutError) {
   SpriteAtlas::Get().Clear();
 }
 
+// Sprites are drawn on first lookup only; the grey copy on first use; a reload
+// draws again at the new scale what was drawn, in place (images hold the pointers).
+TEST(SpriteAtlasTest, DrawsSpritesOnFirstLookupAndKeepsThemAcrossReloads) {
+  SurfaceTarget target(64, 64);
+  Font::Get().Init();
+  SpriteAtlas& atlas = SpriteAtlas::Get();
+  atlas.Clear();
+  ASSERT_TRUE(atlas.Load(std::string(TEST_DATA_DIR) + "/Sprites", 0.5f).empty());
+  EXPECT_EQ(atlas.pageCount(), 0);
+  const Sprite* coin = atlas.Find("coin");
+  ASSERT_NE(coin, nullptr);
+  ASSERT_NE(coin->texture, nullptr);
+  EXPECT_EQ(atlas.pageCount(), 1);
+  EXPECT_EQ(atlas.Find("coin"), coin);
+  EXPECT_EQ(atlas.pageCount(), 1);
+  // The padded texture maps the sprite's own pixels 1:1.
+  EXPECT_EQ(coin->texture->width(), 48 + 4);
+  EXPECT_FLOAT_EQ(coin->u0 * coin->texture->width(), 2.f);
+  EXPECT_FLOAT_EQ(coin->u1 * coin->texture->width(), 50.f);
+
+  const Texture* grey = atlas.Grey(*coin);
+  ASSERT_NE(grey, nullptr);
+  EXPECT_NE(grey, coin->texture);
+  EXPECT_EQ(atlas.Grey(*coin), grey);
+  float q[8] = {0, 48, 0, 0, 48, 0, 48, 48};
+  Renderer::Get().BeginFrame(Color::FromHex(0x000000));
+  Renderer::Get().DrawQuad(grey, q, coin->u0, coin->v0, coin->u1, coin->v1, Color32{});
+  Renderer::Get().EndFrame();
+  Color32 mid = target.At(24, 24);
+  EXPECT_GT(mid.r, 40);
+  EXPECT_EQ(mid.r, mid.g);
+  EXPECT_EQ(mid.g, mid.b);
+
+  ASSERT_TRUE(atlas.Load(std::string(TEST_DATA_DIR) + "/Sprites", 1.f).empty());
+  EXPECT_EQ(atlas.Find("coin"), coin);
+  ASSERT_NE(coin->texture, nullptr);
+  EXPECT_EQ(coin->texture->width(), 96 + 4);
+  EXPECT_EQ(atlas.pageCount(), 1);
+  atlas.Clear();
+  EXPECT_EQ(coin->texture, nullptr);
+  EXPECT_EQ(atlas.pageCount(), 0);
+}
+
 TEST(TextCacheTest, RendersCjkTextAndSharesEqualTexts) {
   SurfaceTarget target(8, 8);
   ASSERT_TRUE(Font::Get().Init());
