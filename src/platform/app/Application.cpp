@@ -39,7 +39,10 @@ const bool kClockSettings =
                       "log \"first frame presented\" after frame 1 (start-up benchmark)") &&
     Settings::Declare("app.waitNetwork", "0",
                       "headless: before each frame wait (up to 15 s) for the HTTP answers in flight, so "
-                      "a replay against local servers gets each answer on the same frame");
+                      "a replay against local servers gets each answer on the same frame") &&
+    Settings::Declare("render.retained", "1",
+                      "redraw only what changed since the last frame and present only changed "
+                      "frames (0: every frame drawn whole)");
 
 // --data-dir, else ./data, else data/ beside the binary's parent folder
 // (build/hexmerge run from elsewhere).
@@ -64,7 +67,10 @@ Application::~Application() {
   if (frameClock_ && &Clock::Current() == frameClock_.get()) Clock::SetCurrent(nullptr);
   // Textures still held go with the renderer; none may outlive it.
   UISystem::Shutdown();
-  if (Renderer::Get().sdl() == renderer_) Renderer::Get().Detach();
+  if (Renderer::Get().sdl() == renderer_) {
+    Renderer::Get().SetRetained(false);
+    Renderer::Get().Detach();
+  }
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
@@ -151,6 +157,13 @@ void Application::HandleEvent(const SDL_Event& e) {
       running_ = false;
       break;
     case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Renderer::Get().Invalidate(); break;
+        default: break;
+      }
       // A hidden offscreen window has no real focus; headless runs take
       // focus and pause only from the input script, so they stay reproducible.
       if (options_.headless) break;
@@ -162,6 +175,8 @@ void Application::HandleEvent(const SDL_Event& e) {
         default: break;
       }
       break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: Renderer::Get().Invalidate(); break;
     case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
     case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
     case SDL_MOUSEBUTTONDOWN:
@@ -211,8 +226,7 @@ bool Application::SaveScreenshot(const std::string& path) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, options_.width, options_.height, 32,
                                                   SDL_PIXELFORMAT_ABGR8888);
   if (!s) return false;
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, s->pixels,
-                                 s->pitch) == 0 &&
+  bool ok = Renderer::Get().ReadPixels(SDL_PIXELFORMAT_ABGR8888, s->pixels, s->pitch) &&
             IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   if (!ok) Debug::LogError("screenshot failed: " + path + ": " + SDL_GetError());
@@ -238,6 +252,7 @@ int Application::Run() {
   const double step = 1.0 / double(options_.fps);
   const bool logFirstFrame = Settings::GetBool("app.logFirstFrame", false);
   const bool waitNetwork = options_.headless && Settings::GetBool("app.waitNetwork", false);
+  const bool useRetained = Settings::GetBool("render.retained", true);
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 started = SDL_GetPerformanceCounter();
   Uint64 last = started;
@@ -260,14 +275,24 @@ int Application::Run() {
     FrameLoop::BeginFrame(delta, realtime);
     PollEvents();
     FrameLoop::Update();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (FrameHooks::HasRender()) FrameHooks::RunRender(renderer_);
-    else DrawBackground();
+    // Retained frames draw only what changed and present only changed frames.
+    const bool retained = useRetained && FrameHooks::HasRender();
+    Renderer& rd = Renderer::Get();
+    rd.SetRetained(retained);
+    bool changed = true;
+    if (retained) {
+      FrameHooks::RunRender(renderer_);
+      changed = rd.Composite();
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+      if (FrameHooks::HasRender()) FrameHooks::RunRender(renderer_);
+      else DrawBackground();
+    }
     bool lastFrame = options_.frames >= 0 && frame + 1 == options_.frames;
     if (lastFrame && !options_.screenshot.empty() && !SaveScreenshot(options_.screenshot))
       exitCode_ = 1;
-    SDL_RenderPresent(renderer_);
+    if (changed) SDL_RenderPresent(renderer_);
     if (frame == 0 && logFirstFrame) Debug::Log("first frame presented");
     FrameLoop::EndFrame();
     if (!options_.headless) {

@@ -5,6 +5,7 @@
 #include "platform/render/Color.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -22,11 +23,17 @@ struct RectInt {
   bool operator==(const RectInt&) const = default;
   bool Contains(float px, float py) const { return px >= x && py >= y && px < x + w && py < y + h; }
   RectInt Intersect(const RectInt& o) const;
+  bool empty() const { return w <= 0 || h <= 0; }
 };
 
 // The only door to SDL's renderer. Triangles are collected into one batch while
 // the texture and the clip rectangle stay the same, and sent in one
 // SDL_RenderGeometry call when either changes or the frame ends.
+//
+// Retained frames (the application's) record the draws instead of sending them;
+// Composite then compares the frame with the last one and redraws only the areas
+// where they differ, into a canvas kept from frame to frame, so a still screen
+// costs no drawing and a small animation only its own area.
 class Renderer {
  public:
   static Renderer& Get();
@@ -42,6 +49,8 @@ class Renderer {
   int width() const { return width_; }
   int height() const { return height_; }
 
+  // Starts a frame filled with `clear` (in retained frames: drops what was
+  // recorded so far in this frame).
   void BeginFrame(const Color& clear);
   // Adds triangles; texture null draws vertex colours only.
   void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
@@ -62,7 +71,26 @@ class Renderer {
   // measure the CPU work outside drawing this way).
   void SetSubmit(bool submit) { submit_ = submit; }
 
-  // Counters of the frame in progress (or the last frame after EndFrame).
+  // Switches to retained frames (or back to drawing at once).
+  void SetRetained(bool on);
+  bool retained() const { return retained_; }
+  // Ends a retained frame: draws what changed into the canvas and copies the
+  // canvas to the output. False when the frame shows exactly what the last one
+  // showed: nothing was drawn and there is nothing new to present.
+  bool Composite();
+  // The next Composite redraws the whole frame (the output was lost or resized).
+  void Invalidate() { invalid_ = true; }
+  // Pixels of the last composited frame (retained) or of the output, in an SDL
+  // pixel format; false (SDL's error set) when they cannot be read.
+  bool ReadPixels(uint32_t format, void* pixels, int pitch);
+  // Areas the last Composite redrew, in pixels.
+  const std::vector<RectInt>& redrawn() const { return redrawn_; }
+
+  // A texture going away: freed at once unless a recorded draw still uses it,
+  // then after that draw was made.
+  void Release(const Texture* texture, SDL_Texture* handle);
+
+  // Counters of the frame in progress (or the last frame after EndFrame or Composite).
   struct Stats {
     int batches = 0;    // runs of one texture and clip
     int drawCalls = 0;  // SDL calls (the software renderer copies rectangles one by one)
@@ -71,7 +99,40 @@ class Renderer {
   const Stats& stats() const { return stats_; }
 
  private:
-  void SubmitGeometry(const int* indices, int count);
+  // One draw call of a retained frame.
+  struct Item {
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;
+    int textureW = 0, textureH = 0;
+    int firstIndex = 0, indexCount = 0;  // into the frame's indices (absolute vertex numbers)
+    bool clipOn = false;
+    RectInt clip;
+    // Filled when the frame is composited.
+    uint64_t hash = 0;
+    RectInt bounds;      // pixels it may touch (clip applied)
+    bool exact = true;   // draws the same pixels when clipped further (no scaled copy)
+  };
+  struct Frame {
+    std::vector<Item> items;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    Color32 clear{0, 0, 0, 255};
+  };
+
+  void Submit(SDL_Texture* tex, int texW, int texH, const Vertex* vertices, int vertexCount,
+              const int* indices, int indexCount);
+  void SubmitGeometry(SDL_Texture* tex, const Vertex* vertices, int vertexCount,
+                      const int* indices, int count);
+  Item& Record(const Texture* texture);
+  void Measure(Item& item) const;
+  bool Same(const Item& a, const Item& b) const;
+  void DiffFrames();
+  void AddDirty(RectInt r);
+  void ExpandForInexact();
+  void Redraw(const RectInt& area);
+  bool EnsureCanvas();
+  void FreeReleased();
+
   SDL_Renderer* sdl_ = nullptr;
   uint32_t generation_ = 1;
   int width_ = 0, height_ = 0;
@@ -83,6 +144,17 @@ class Renderer {
   std::vector<Vertex> vertices_;
   std::vector<int> indices_;
   Stats stats_;
+
+  bool retained_ = false;
+  bool invalid_ = true;
+  SDL_Texture* canvas_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
+  Frame frame_, last_;
+  std::vector<RectInt> dirty_, redrawn_;
+  std::vector<int> batch_;
+  std::vector<char> matchedLast_, matchedNow_;
+  std::vector<int> trace_;
+  std::vector<SDL_Texture*> released_;
 };
 
 }  // namespace engine

@@ -9,6 +9,12 @@
 #include "platform/render/Renderer.h"
 
 namespace engine {
+namespace {
+uint64_t gLastId = 0;
+}  // namespace
+
+Texture::Texture(SDL_Texture* t, int w, int h, uint32_t gen)
+    : texture_(t), generation_(gen), id_(++gLastId), width_(w), height_(h) {}
 
 std::unique_ptr<Texture> Texture::FromPixels(const uint8_t* rgba, int width, int height) {
   SDL_Renderer* r = Renderer::Get().sdl();
@@ -57,11 +63,12 @@ std::unique_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
 Texture::~Texture() {
   // A texture whose renderer is gone was freed with it.
   if (texture_ && Renderer::Get().sdl() && Renderer::Get().generation() == generation_)
-    SDL_DestroyTexture(texture_);
+    Renderer::Get().Release(this, texture_);
 }
 
 void Texture::SetLinear(bool linear) {
   SDL_SetTextureScaleMode(texture_, linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  id_ = ++gLastId;
 }
 
 }  // namespace engine

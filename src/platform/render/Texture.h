@@ -23,14 +23,16 @@ class Texture {
   SDL_Texture* handle() const { return texture_; }
   // The renderer generation it was made under.
   uint32_t generation() const { return generation_; }
+  // Unique to this texture and its look (a new one with SetLinear), never reused.
+  uint64_t id() const { return id_; }
   // Linear filtering (default) or nearest.
   void SetLinear(bool linear);
 
  private:
-  Texture(SDL_Texture* t, int w, int h, uint32_t gen)
-      : texture_(t), width_(w), height_(h), generation_(gen) {}
+  Texture(SDL_Texture* t, int w, int h, uint32_t gen);
   SDL_Texture* texture_ = nullptr;
   uint32_t generation_ = 0;
+  uint64_t id_ = 0;
   int width_ = 0, height_ = 0;
 };
 
