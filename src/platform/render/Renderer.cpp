@@ -121,6 +121,14 @@ void Renderer::Detach() {
   sdl_ = nullptr;
 }
 
+void Renderer::SetAlwaysCanvas(bool on) {
+  if (on == alwaysCanvas_) return;
+  alwaysCanvas_ = on;
+  if (sdl_ && canvas_) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+  invalid_ = true;
+}
+
 void Renderer::SetRetained(bool on) {
   if (on == retained_) return;
   Flush();
@@ -527,16 +535,24 @@ void Renderer::Redraw(const RectInt& area) {
   flush();
 }
 
-bool Renderer::EnsureCanvas() {
+bool Renderer::PrepareTarget() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   width_ = w;
   height_ = h;
-  if (canvas_ && w == canvasW_ && h == canvasH_) return true;
-  if (canvas_) SDL_DestroyTexture(canvas_);
-  canvas_ = nullptr;
-  invalid_ = true;
+  if (w != targetW_ || h != targetH_) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
+    targetW_ = w;
+    targetH_ = h;
+    invalid_ = true;
+  }
   if (w <= 0 || h <= 0) return false;
+  // The software renderer's output keeps its pixels from frame to frame: frames
+  // are drawn onto it directly.
+  if (software_ && !alwaysCanvas_) return true;
+  if (canvas_) return true;
+  invalid_ = true;
   // The output's own format, so the final copy is a plain copy.
   Uint32 format = SDL_PIXELFORMAT_ARGB8888;
   if (SDL_Window* win = SDL_RenderGetWindow(sdl_))
@@ -545,12 +561,10 @@ bool Renderer::EnsureCanvas() {
   if (!canvas_ && format != SDL_PIXELFORMAT_ARGB8888)
     canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas_) {
-    Debug::LogWarning(std::string("no canvas texture; every frame is drawn whole: ") + SDL_GetError());
+    Debug::LogWarning(std::string("no canvas texture; every changed frame is drawn whole: ") + SDL_GetError());
     return false;
   }
   SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
-  canvasW_ = w;
-  canvasH_ = h;
   return true;
 }
 
@@ -558,10 +572,10 @@ bool Renderer::Composite() {
   if (!retained_ || !sdl_) return false;
   stats_ = {};
   redrawn_.clear();
-  const bool canvas = EnsureCanvas();
+  const bool kept = PrepareTarget();
   for (Item& it : frame_.items) Measure(it);
   dirty_.clear();
-  if (invalid_ || !canvas || !(frame_.clear == last_.clear)) {
+  if (invalid_ || !kept || !(frame_.clear == last_.clear)) {
     dirty_.push_back({0, 0, width_, height_});
   } else {
     DiffFrames();
@@ -572,16 +586,16 @@ bool Renderer::Composite() {
   }
   const bool changed = !dirty_.empty();
   if (changed && submit_) {
-    if (canvas) SDL_SetRenderTarget(sdl_, canvas_);
+    if (canvas_) SDL_SetRenderTarget(sdl_, canvas_);
     for (const RectInt& r : dirty_) Redraw(r);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    if (canvas) {
+    if (canvas_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderCopy(sdl_, canvas_, nullptr, nullptr);
     }
     redrawn_ = dirty_;
   }
-  invalid_ = !canvas;
+  invalid_ = !kept;
   std::swap(frame_, last_);
   frame_.items.clear();
   frame_.vertices.clear();

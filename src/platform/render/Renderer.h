@@ -32,8 +32,8 @@ struct RectInt {
 //
 // Retained frames (the application's) record the draws instead of sending them;
 // Composite then compares the frame with the last one and redraws only the areas
-// where they differ, into a canvas kept from frame to frame, so a still screen
-// costs no drawing and a small animation only its own area.
+// where they differ, onto a target that keeps its pixels from frame to frame, so
+// a still screen costs no drawing and a small animation only its own area.
 class Renderer {
  public:
   static Renderer& Get();
@@ -74,10 +74,14 @@ class Renderer {
   // Switches to retained frames (or back to drawing at once).
   void SetRetained(bool on);
   bool retained() const { return retained_; }
-  // Ends a retained frame: draws what changed into the canvas and copies the
-  // canvas to the output. False when the frame shows exactly what the last one
+  // Ends a retained frame: draws what changed (and copies the canvas to the
+  // output, where there is one). False when the frame shows exactly what the last one
   // showed: nothing was drawn and there is nothing new to present.
   bool Composite();
+  // Retained frames go into a canvas texture of their own, copied to the output
+  // whole, unless the output keeps its pixels between frames (the software
+  // renderer's does). Always: a canvas on every renderer (tests of that path).
+  void SetAlwaysCanvas(bool on);
   // The next Composite redraws the whole frame (the output was lost or resized).
   void Invalidate() { invalid_ = true; }
   // Pixels of the last composited frame (retained) or of the output, in an SDL
@@ -130,7 +134,9 @@ class Renderer {
   void AddDirty(RectInt r);
   void ExpandForInexact();
   void Redraw(const RectInt& area);
-  bool EnsureCanvas();
+  // Readies what retained frames are drawn onto; false when nothing keeps
+  // pixels from one frame to the next.
+  bool PrepareTarget();
   void FreeReleased();
 
   SDL_Renderer* sdl_ = nullptr;
@@ -147,8 +153,9 @@ class Renderer {
 
   bool retained_ = false;
   bool invalid_ = true;
+  bool alwaysCanvas_ = false;
   SDL_Texture* canvas_ = nullptr;
-  int canvasW_ = 0, canvasH_ = 0;
+  int targetW_ = 0, targetH_ = 0;
   Frame frame_, last_;
   std::vector<RectInt> dirty_, redrawn_;
   std::vector<int> batch_;

@@ -25,7 +25,8 @@ struct Quad {
   RectInt clip;
 };
 
-class RetainedFrames : public ::testing::Test {
+// Both targets: the software output drawn on directly, and a canvas of its own.
+class RetainedFrames : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     // A 4x4 texture with a different colour per pixel, so a copy that samples
@@ -40,9 +41,13 @@ class RetainedFrames : public ::testing::Test {
     textures.push_back(Texture::FromPixels(px.data(), 4, 4));
     std::vector<uint8_t> flat(20 * 20 * 4, 200);
     textures.push_back(Texture::FromPixels(flat.data(), 20, 20));
+    r.SetAlwaysCanvas(GetParam());
     r.SetRetained(true);
   }
-  void TearDown() override { r.SetRetained(false); }
+  void TearDown() override {
+    r.SetRetained(false);
+    r.SetAlwaysCanvas(false);
+  }
 
   void Draw(const std::vector<Quad>& quads, Color clear = Color::FromHex(0x202020)) {
     r.BeginFrame(clear);
@@ -89,7 +94,7 @@ class RetainedFrames : public ::testing::Test {
 
 const Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 200}, kWhite{255, 255, 255, 255};
 
-TEST_F(RetainedFrames, AStillFrameIsNotDrawnAgain) {
+TEST_P(RetainedFrames, AStillFrameIsNotDrawnAgain) {
   std::vector<Quad> scene = {{0, 0, 96, 64, kRed}, {10, 10, 20, 20, kWhite, 1}, {40, 8, 12, 30, kBlue}};
   Draw(scene);
   EXPECT_TRUE(r.Composite());
@@ -108,7 +113,7 @@ TEST_F(RetainedFrames, AStillFrameIsNotDrawnAgain) {
   EXPECT_EQ(Area(r.redrawn()), kW * kH);
 }
 
-TEST_F(RetainedFrames, AMovedQuadRedrawsOnlyWhereItWasAndIs) {
+TEST_P(RetainedFrames, AMovedQuadRedrawsOnlyWhereItWasAndIs) {
   std::vector<Quad> scene = {{0, 0, 96, 64, kRed}, {10, 10, 8, 8, kBlue}, {70, 40, 10, 10, kWhite, 1}};
   Draw(scene);
   r.Composite();
@@ -121,7 +126,7 @@ TEST_F(RetainedFrames, AMovedQuadRedrawsOnlyWhereItWasAndIs) {
 }
 
 // Every kind of change gives the pixels of a whole redraw.
-TEST_F(RetainedFrames, EveryChangeComposesLikeAWholeRedraw) {
+TEST_P(RetainedFrames, EveryChangeComposesLikeAWholeRedraw) {
   const std::vector<Quad> base = {{0, 0, 96, 64, kRed},
                                   {4, 4, 20, 20, kWhite, 1},
                                   {30, 6, 16, 16, kBlue},
@@ -159,7 +164,7 @@ TEST_F(RetainedFrames, EveryChangeComposesLikeAWholeRedraw) {
   EXPECT_TRUE(Step(base, Color::FromHex(0x000080)));
 }
 
-TEST_F(RetainedFrames, ATextureReleasedBeforeCompositeIsStillDrawnThenFreed) {
+TEST_P(RetainedFrames, ATextureReleasedBeforeCompositeIsStillDrawnThenFreed) {
   std::vector<uint8_t> px(8 * 8 * 4, 255);
   auto temp = Texture::FromPixels(px.data(), 8, 8);
   r.BeginFrame(Color::FromHex(0x000000));
@@ -172,6 +177,9 @@ TEST_F(RetainedFrames, ATextureReleasedBeforeCompositeIsStillDrawnThenFreed) {
   EXPECT_EQ(p[4 * kW + 4] & 0xFFFFFF, 0xFFFFFFu);
   EXPECT_EQ(p[4 * kW + 20] & 0xFFFFFF, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Targets, RetainedFrames, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Canvas" : "Output"; });
 
 }  // namespace
 }  // namespace engine
