@@ -10,6 +10,13 @@ constexpr float kPi = 3.14159265358979f;
 
 float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// std::lround of a value >= 0 (halves away from zero), without the library call:
+// the fraction x - trunc(x) is exact in float for such values.
+uint8_t RoundToByte(float x) {
+  int v = int(x);
+  return uint8_t(x - float(v) >= 0.5f ? v + 1 : v);
+}
+
 float SegmentDistance(float px, float py, float ax, float ay, float bx, float by) {
   float ex = bx - ax, ey = by - ay, wx = px - ax, wy = py - ay;
   float ee = ex * ex + ey * ey;
@@ -117,12 +124,12 @@ void SpriteRasterizer::Blend(int x, int y, const Color& c, float coverage) {
   float da = p[3] / 255.f;
   float oa = sa + da * (1 - sa);
   auto mix = [&](float s, uint8_t d) {
-    return uint8_t(std::lround(Clamp01((s * sa + d / 255.f * da * (1 - sa)) / oa) * 255.f));
+    return RoundToByte(Clamp01((s * sa + d / 255.f * da * (1 - sa)) / oa) * 255.f);
   };
   p[0] = mix(c.r, p[0]);
   p[1] = mix(c.g, p[1]);
   p[2] = mix(c.b, p[2]);
-  p[3] = uint8_t(std::lround(oa * 255.f));
+  p[3] = RoundToByte(oa * 255.f);
 }
 
 void SpriteRasterizer::Draw(const SpriteShape& s) {
@@ -150,31 +157,52 @@ void SpriteRasterizer::Draw(const SpriteShape& s) {
   float dx = std::cos(rad), dy = std::sin(rad);
   float halfExtent = std::fabs(s.w / 2 * dx) + std::fabs(s.h / 2 * dy);
   float cx = s.x + s.w / 2, cy = s.y + s.h / 2;
-  for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
-      float ux = (float(x) + 0.5f) / scale_, uy = (float(y) + 0.5f) / scale_;
-      float d = Distance(s, poly, ux, uy) * scale_;
-      float cov = softPx > 0 ? Clamp01(0.5f - d / (1 + softPx)) : Clamp01(0.5f - d);
-      if (cov <= 0) continue;
-      if (s.cut) {
-        if (x >= 0 && y >= 0 && x < w_ && y < h_) {
-          uint8_t* p = &pixels_[(size_t(y) * w_ + x) * 4];
-          p[3] = uint8_t(std::lround(p[3] * (1 - cov)));
-        }
-        continue;
+  const float strokePx = s.stroke * scale_;
+  // Deep: the pixel lies deep inside the shape, where coverage and the stroke
+  // blend are exactly 1, so its distance is not needed.
+  auto shade = [&](int x, int y, bool deep) {
+    float ux = (float(x) + 0.5f) / scale_, uy = (float(y) + 0.5f) / scale_;
+    float d = 0, cov = 1;
+    if (!deep) {
+      d = Distance(s, poly, ux, uy) * scale_;
+      cov = softPx > 0 ? Clamp01(0.5f - d / (1 + softPx)) : Clamp01(0.5f - d);
+      if (cov <= 0) return;
+    }
+    if (s.cut) {
+      if (x >= 0 && y >= 0 && x < w_ && y < h_) {
+        uint8_t* p = &pixels_[(size_t(y) * w_ + x) * 4];
+        p[3] = RoundToByte(p[3] * (1 - cov));
       }
-      Color c = s.fill;
-      if (s.gradient) {
-        float t = halfExtent > 0 ? Clamp01(0.5f + ((ux - cx) * dx + (uy - cy) * dy) /
-                                                      (2 * halfExtent))
-                                 : 0;
-        c = Color::Lerp(s.fill, s.fill2, t);
-      }
-      if (s.stroke > 0) {
-        float inside = Clamp01(0.5f - (d + s.stroke * scale_));
-        c = Color::Lerp(s.strokeColor, c, inside);
-      }
-      Blend(x, y, c, cov);
+      return;
+    }
+    Color c = s.fill;
+    if (s.gradient) {
+      float t = halfExtent > 0 ? Clamp01(0.5f + ((ux - cx) * dx + (uy - cy) * dy) /
+                                                    (2 * halfExtent))
+                               : 0;
+      c = Color::Lerp(s.fill, s.fill2, t);
+    }
+    if (s.stroke > 0) {
+      float inside = deep ? 1.f : Clamp01(0.5f - (d + strokePx));
+      c = Color::Lerp(s.strokeColor, c, inside);
+    }
+    Blend(x, y, c, cov);
+  };
+  // Distances change by at most a pixel per pixel, so one measured at the centre
+  // of a tile tells when the whole tile lies outside (nothing drawn) or deep inside
+  // (full coverage, clear of the stroke); a pixel of margin covers rounding.
+  constexpr int kTile = 8;
+  const float edge = 0.5f * (1 + softPx) + 1;
+  for (int ty = y0; ty < y1; ty += kTile) {
+    const int ty1 = std::min(y1, ty + kTile);
+    for (int tx = x0; tx < x1; tx += kTile) {
+      const int tx1 = std::min(x1, tx + kTile);
+      const float reach = 0.7072f * float(std::max(tx1 - tx, ty1 - ty));
+      const float dc = Distance(s, poly, float(tx + tx1) * 0.5f / scale_, float(ty + ty1) * 0.5f / scale_) * scale_;
+      if (dc - reach > edge) continue;
+      const bool deep = dc + reach < -edge && (s.stroke <= 0 || dc + reach + strokePx < -1.5f);
+      for (int y = ty; y < ty1; ++y)
+        for (int x = tx; x < tx1; ++x) shade(x, y, deep);
     }
   }
 }
