@@ -120,18 +120,24 @@ PrefsStore::OpenOutcome PrefsStore::OpenFile(const std::string& path, std::strin
     sqlite3_finalize(select);
   }
 
+  // A file made just now holds nothing to lose: setting it up (journal mode, table)
+  // skips the disk flushes, which cost tens of milliseconds on a first launch.
+  std::string pages;
+  if (ok && tables == "0" &&
+      sqlite3_exec(db_, "PRAGMA page_count", firstColumn, &pages, nullptr) == SQLITE_OK && pages == "0")
+    sqlite3_exec(db_, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
   if (!ok) {
   } else if ((rc = sqlite3_exec(db_, "PRAGMA journal_mode=WAL", firstColumn, &mode, nullptr)) !=
              SQLITE_OK) {
     ok = fail(rc, "journal mode");
-  } else if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) !=
-             SQLITE_OK) {
-    ok = fail(rc, "synchronous");
   } else if ((rc = sqlite3_exec(db_,
                                 "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, "
                                 "type TEXT NOT NULL, value) WITHOUT ROWID",
                                 nullptr, nullptr, nullptr)) != SQLITE_OK) {
     ok = fail(rc, "create table");
+  } else if ((rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr)) !=
+             SQLITE_OK) {
+    ok = fail(rc, "synchronous");
   } else if (mode != "wal") {
     Debug::LogWarning("PlayerPrefs: journal mode is " + mode + ", not wal");
   }
