@@ -94,6 +94,8 @@ void Renderer::Attach(SDL_Renderer* renderer) {
     ++generation_;
     // A canvas of another renderer went (or goes) with it.
     canvas_ = nullptr;
+    bake_ = nullptr;
+    DropBake();
     released_.clear();
     invalid_ = true;
   }
@@ -109,6 +111,7 @@ void Renderer::Attach(SDL_Renderer* renderer) {
 
 void Renderer::Detach() {
   FreeReleased();
+  DropBake();
   if (sdl_ && canvas_) SDL_DestroyTexture(canvas_);
   canvas_ = nullptr;
   ++generation_;
@@ -129,6 +132,11 @@ void Renderer::SetAlwaysCanvas(bool on) {
   invalid_ = true;
 }
 
+void Renderer::SetBakeLayers(bool on) {
+  bakeLayers_ = on;
+  if (!on) DropBake();
+}
+
 void Renderer::SetRetained(bool on) {
   if (on == retained_) return;
   Flush();
@@ -136,6 +144,7 @@ void Renderer::SetRetained(bool on) {
   frame_ = {};
   last_ = {};
   invalid_ = true;
+  DropBake();
   FreeReleased();
 }
 
@@ -376,14 +385,14 @@ void Renderer::Measure(Item& it) const {
   }
 }
 
-bool Renderer::Same(const Item& a, const Item& b) const {
+bool Renderer::Same(const Frame& fa, const Item& a, const Frame& fb, const Item& b) {
   if (a.hash != b.hash || a.textureId != b.textureId || a.indexCount != b.indexCount ||
       a.clipOn != b.clipOn || (a.clipOn && !(a.clip == b.clip)))
     return false;
-  const int* ia = last_.indices.data() + a.firstIndex;
-  const int* ib = frame_.indices.data() + b.firstIndex;
+  const int* ia = fa.indices.data() + a.firstIndex;
+  const int* ib = fb.indices.data() + b.firstIndex;
   for (int i = 0; i < a.indexCount; ++i)
-    if (std::memcmp(&last_.vertices[size_t(ia[i])], &frame_.vertices[size_t(ib[i])], sizeof(Vertex)) != 0)
+    if (std::memcmp(&fa.vertices[size_t(ia[i])], &fb.vertices[size_t(ib[i])], sizeof(Vertex)) != 0)
       return false;
   return true;
 }
@@ -426,12 +435,13 @@ void Renderer::DiffFrames() {
   matchedLast_.assign(size_t(n), 0);
   matchedNow_.assign(size_t(m), 0);
   int lo = 0;
-  while (lo < n && lo < m && Same(last_.items[size_t(lo)], frame_.items[size_t(lo)])) {
+  while (lo < n && lo < m && Same(last_, last_.items[size_t(lo)], frame_, frame_.items[size_t(lo)])) {
     matchedLast_[size_t(lo)] = matchedNow_[size_t(lo)] = 1;
     ++lo;
   }
+  prefix_ = lo;
   int hiA = n, hiB = m;
-  while (hiA > lo && hiB > lo && Same(last_.items[size_t(hiA - 1)], frame_.items[size_t(hiB - 1)])) {
+  while (hiA > lo && hiB > lo && Same(last_, last_.items[size_t(hiA - 1)], frame_, frame_.items[size_t(hiB - 1)])) {
     --hiA;
     --hiB;
     matchedLast_[size_t(hiA)] = matchedNow_[size_t(hiB)] = 1;
@@ -452,7 +462,7 @@ void Renderer::DiffFrames() {
       for (int k = -d; k <= d; k += 2) {
         int x = (k == -d || (k != d && v[off + k - 1] < v[off + k + 1])) ? v[off + k + 1] : v[off + k - 1] + 1;
         int y = x - k;
-        while (x < N && y < M && Same(last_.items[size_t(lo + x)], frame_.items[size_t(lo + y)])) ++x, ++y;
+        while (x < N && y < M && Same(last_, last_.items[size_t(lo + x)], frame_, frame_.items[size_t(lo + y)])) ++x, ++y;
         v[off + k] = x;
         if (x >= N && y >= M) {
           found = d;
@@ -487,7 +497,8 @@ void Renderer::DiffFrames() {
 void Renderer::ExpandForInexact() {
   for (int pass = 0; pass < 8; ++pass) {
     bool grown = false;
-    for (const Item& it : frame_.items) {
+    for (size_t i = size_t(baked_), n = frame_.items.size(); i < n; ++i) {
+      const Item& it = frame_.items[i];
       if (it.exact || it.bounds.empty()) continue;
       for (const RectInt& r : dirty_)
         if (Overlaps(r, it.bounds) && !Inside(it.bounds, r)) {
@@ -501,13 +512,18 @@ void Renderer::ExpandForInexact() {
   dirty_.assign(1, RectInt{0, 0, width_, height_});
 }
 
-void Renderer::Redraw(const RectInt& area) {
+void Renderer::Redraw(const RectInt& area, size_t from, size_t to) {
   SDL_Rect a{area.x, area.y, area.w, area.h};
   SDL_RenderSetClipRect(sdl_, &a);
-  const Color32 c = frame_.clear;
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(sdl_, &a);
+  if (from > 0) {
+    // The baked bottom layers, copied as they are.
+    SDL_RenderCopy(sdl_, bake_, &a, &a);
+  } else {
+    const Color32 c = frame_.clear;
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(sdl_, &a);
+  }
   const Item* run = nullptr;
   RectInt runClip;
   auto flush = [&] {
@@ -520,7 +536,8 @@ void Renderer::Redraw(const RectInt& area) {
     batch_.clear();
     run = nullptr;
   };
-  for (const Item& it : frame_.items) {
+  for (size_t i = from; i < to; ++i) {
+    const Item& it = frame_.items[i];
     if (!Overlaps(it.bounds, area)) continue;
     RectInt clip = it.clipOn ? it.clip.Intersect(area) : area;
     if (clip.empty()) continue;
@@ -535,6 +552,65 @@ void Renderer::Redraw(const RectInt& area) {
   flush();
 }
 
+SDL_Texture* Renderer::MakeTarget(int w, int h) {
+  // The output's own format, so copies between them are plain copies.
+  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+  if (SDL_Window* win = SDL_RenderGetWindow(sdl_))
+    if (Uint32 f = SDL_GetWindowPixelFormat(win); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
+  SDL_Texture* t = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!t && format != SDL_PIXELFORMAT_ARGB8888)
+    t = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+  return t;
+}
+
+void Renderer::DropBake() {
+  if (sdl_ && bake_) SDL_DestroyTexture(bake_);
+  bake_ = nullptr;
+  baked_ = 0;
+  bakeFrame_.items.clear();
+  bakeFrame_.vertices.clear();
+  bakeFrame_.indices.clear();
+  streak_ = 0;
+}
+
+size_t Renderer::UseBake() {
+  if (!baked_) return 0;
+  bool intact = frame_.items.size() >= baked_ && frame_.clear == bakeFrame_.clear;
+  for (size_t i = 0; intact && i < baked_; ++i)
+    intact = Same(bakeFrame_, bakeFrame_.items[i], frame_, frame_.items[i]);
+  if (!intact) DropBake();
+  return baked_;
+}
+
+void Renderer::MaybeBake() {
+  // Frames that keep redrawing part of the screen over a long unchanged run of
+  // bottom layers (backgrounds, a board) get those layers drawn once into a
+  // texture of their own; redraws then start from a copy of it.
+  constexpr size_t kMinGain = 16;
+  constexpr int kSteadyFrames = 30;
+  if (prefix_ < baked_ + kMinGain) {
+    streak_ = 0;
+    return;
+  }
+  streakPrefix_ = streak_ == 0 ? prefix_ : std::min(streakPrefix_, prefix_);
+  if (++streak_ < kSteadyFrames) return;
+  streak_ = 0;
+  const size_t count = streakPrefix_;
+  if (!bake_) bake_ = MakeTarget(width_, height_);
+  if (!bake_) return;
+  SDL_Texture* target = SDL_GetRenderTarget(sdl_);
+  SDL_SetRenderTarget(sdl_, bake_);
+  Redraw({0, 0, width_, height_}, 0, count);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderTarget(sdl_, target);
+  bakeFrame_.items.assign(frame_.items.begin(), frame_.items.begin() + long(count));
+  bakeFrame_.vertices = frame_.vertices;
+  bakeFrame_.indices = frame_.indices;
+  bakeFrame_.clear = frame_.clear;
+  baked_ = count;
+}
+
 bool Renderer::PrepareTarget() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
@@ -543,6 +619,7 @@ bool Renderer::PrepareTarget() {
   if (w != targetW_ || h != targetH_) {
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
+    DropBake();
     targetW_ = w;
     targetH_ = h;
     invalid_ = true;
@@ -553,18 +630,11 @@ bool Renderer::PrepareTarget() {
   if (software_ && !alwaysCanvas_) return true;
   if (canvas_) return true;
   invalid_ = true;
-  // The output's own format, so the final copy is a plain copy.
-  Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-  if (SDL_Window* win = SDL_RenderGetWindow(sdl_))
-    if (Uint32 f = SDL_GetWindowPixelFormat(win); f != SDL_PIXELFORMAT_UNKNOWN) format = f;
-  canvas_ = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_TARGET, w, h);
-  if (!canvas_ && format != SDL_PIXELFORMAT_ARGB8888)
-    canvas_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  canvas_ = MakeTarget(w, h);
   if (!canvas_) {
     Debug::LogWarning(std::string("no canvas texture; every changed frame is drawn whole: ") + SDL_GetError());
     return false;
   }
-  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
   return true;
 }
 
@@ -575,6 +645,9 @@ bool Renderer::Composite() {
   const bool kept = PrepareTarget();
   for (Item& it : frame_.items) Measure(it);
   dirty_.clear();
+  prefix_ = 0;
+  if (invalid_) DropBake();
+  const size_t from = UseBake();
   if (invalid_ || !kept || !(frame_.clear == last_.clear)) {
     dirty_.push_back({0, 0, width_, height_});
   } else {
@@ -587,13 +660,14 @@ bool Renderer::Composite() {
   const bool changed = !dirty_.empty();
   if (changed && submit_) {
     if (canvas_) SDL_SetRenderTarget(sdl_, canvas_);
-    for (const RectInt& r : dirty_) Redraw(r);
+    for (const RectInt& r : dirty_) Redraw(r, from, frame_.items.size());
     SDL_RenderSetClipRect(sdl_, nullptr);
     if (canvas_) {
       SDL_SetRenderTarget(sdl_, nullptr);
       SDL_RenderCopy(sdl_, canvas_, nullptr, nullptr);
     }
     redrawn_ = dirty_;
+    if (kept && bakeLayers_) MaybeBake();
   }
   invalid_ = !kept;
   std::swap(frame_, last_);

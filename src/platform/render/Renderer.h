@@ -82,6 +82,11 @@ class Renderer {
   // whole, unless the output keeps its pixels between frames (the software
   // renderer's does). Always: a canvas on every renderer (tests of that path).
   void SetAlwaysCanvas(bool on);
+  // Whether long-unchanged bottom layers are drawn once into a texture that
+  // redraws start from (on by default).
+  void SetBakeLayers(bool on);
+  // Items of the current frame taken from baked layers in the last Composite.
+  size_t bakedItems() const { return baked_; }
   // The next Composite redraws the whole frame (the output was lost or resized).
   void Invalidate() { invalid_ = true; }
   // Pixels of the last composited frame (retained) or of the output, in an SDL
@@ -129,11 +134,17 @@ class Renderer {
                       const int* indices, int count);
   Item& Record(const Texture* texture);
   void Measure(Item& item) const;
-  bool Same(const Item& a, const Item& b) const;
+  static bool Same(const Frame& fa, const Item& a, const Frame& fb, const Item& b);
   void DiffFrames();
   void AddDirty(RectInt r);
   void ExpandForInexact();
-  void Redraw(const RectInt& area);
+  // Redraws an area with items [from, to), over the baked layers when from > 0.
+  void Redraw(const RectInt& area, size_t from, size_t to);
+  SDL_Texture* MakeTarget(int w, int h);
+  // Items of this frame drawn in the baked layers (0: none, or they changed).
+  size_t UseBake();
+  void MaybeBake();
+  void DropBake();
   // Readies what retained frames are drawn onto; false when nothing keeps
   // pixels from one frame to the next.
   bool PrepareTarget();
@@ -162,6 +173,14 @@ class Renderer {
   std::vector<char> matchedLast_, matchedNow_;
   std::vector<int> trace_;
   std::vector<SDL_Texture*> released_;
+  // Baked bottom layers: the first baked_ items of bakeFrame_, drawn into bake_.
+  bool bakeLayers_ = true;
+  SDL_Texture* bake_ = nullptr;
+  size_t baked_ = 0;
+  Frame bakeFrame_;
+  size_t prefix_ = 0;        // items at the start equal to the last frame's
+  size_t streakPrefix_ = 0;  // the least such run over the current streak
+  int streak_ = 0;           // changed frames in a row with a long unchanged run
 };
 
 }  // namespace engine

@@ -178,6 +178,47 @@ TEST_P(RetainedFrames, ATextureReleasedBeforeCompositeIsStillDrawnThenFreed) {
   EXPECT_EQ(p[4 * kW + 20] & 0xFFFFFF, 0u);
 }
 
+// A long still run of bottom layers under a small animation is drawn once into a
+// texture of its own; redraws copy from it and still give a whole redraw's pixels.
+TEST_P(RetainedFrames, LongStillLayersAreBakedAndRedrawsMatchAWholeOne) {
+  std::vector<Quad> scene;
+  for (int i = 0; i < 40; ++i)
+    scene.push_back({float(i % 10) * 9, float(i / 10) * 15, 12, 12,
+                     {uint8_t(i * 6), uint8_t(255 - i * 6), 90, uint8_t(i % 2 ? 255 : 140)}, i % 3 == 0 ? 1 : -1});
+  scene.push_back({30, 20, 24, 24, kWhite, 0});  // a scaled copy among them
+  scene.push_back({0, 50, 8, 8, kBlue});         // the moving one, on top
+  for (int f = 0; f < 40; ++f) {
+    scene.back().x = float(f * 2);
+    Draw(scene);
+    EXPECT_TRUE(r.Composite());
+  }
+  EXPECT_EQ(r.bakedItems(), 41u);
+  for (int f = 0; f < 3; ++f) {
+    scene.back().x = float(f * 7);
+    scene.back().y = float(20 + f * 3);  // over the scaled copy too
+    Draw(scene);
+    EXPECT_TRUE(r.Composite());
+    EXPECT_EQ(r.bakedItems(), 41u);
+    std::vector<uint32_t> partial = Pixels();
+    r.SetBakeLayers(false);
+    r.Invalidate();
+    Draw(scene);
+    r.Composite();
+    EXPECT_EQ(Pixels(), partial);
+    r.SetBakeLayers(true);
+    for (int k = 0; k < 35; ++k) {  // baked again
+      scene.back().x = float(k % 5);
+      Draw(scene);
+      r.Composite();
+    }
+    ASSERT_EQ(r.bakedItems(), 41u);
+  }
+  // A change below the animation drops the baked layers.
+  scene[3].color = kRed;
+  EXPECT_TRUE(Step(scene));
+  EXPECT_EQ(r.bakedItems(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Targets, RetainedFrames, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Canvas" : "Output"; });
 
