@@ -213,3 +213,38 @@ TEST_F(Red2TaskTest, RepliesReachTheClaimOfTheirTypeWhenClaimsInterleave) {
   Reply("GCRed2GetTaskReward", {{"result", true}, {"type", 9}, {"bonusType", 0}, {"currentMoney", 4.25}});
   EXPECT_DOUBLE_EQ(account->currentMoney, 4.25);
 }
+
+TEST_F(Red2TaskTest, CashProgressShakesItsPacketOnceTheChanceIsReachedAndLeadsToTheWithdrawal) {
+  auto tables = std::make_shared<rp::GCInitModel>();
+  tables->cashChance = Chances({20, 20, 30});
+  rp::GCInitModel::gcInitModel(tables);
+  account->totalCashDrawCount = 1;
+  account->surplusCashDrawTime = 100;
+  account->totalPassCount = 25;
+  auto* window = manager->OpenUI<rp::Red2TaskWindow>();
+  ASSERT_NE(window, nullptr);
+  ui.Frames(2);
+  auto* plane = window->panelRoot()->GetComponentInChildren<rp::Red2TaskPlane>(true);
+  ASSERT_NE(plane, nullptr);
+  // Without a hub the plane waits for the login event.
+  EXPECT_EQ(plane->progressText->text(), "");
+  rp::GlobalRedPacketManager::LoginDataEvent().BroadCastEvent();
+  EXPECT_EQ(plane->progressText->text(), "20/<color=#FF9313>20</color>");
+  EXPECT_EQ(plane->mainDesc->text(), rp::RedPacketGlobalConfig::TaskPlaneTips03);
+  EXPECT_TRUE(plane->canCashTipsIcon->activeSelf());
+  ASSERT_TRUE(plane->shake);
+  EXPECT_TRUE(plane->shake->IsPlaying());
+
+  // The pending chance is used: the count aims at the next one and the packet rests.
+  account->surplusCashDrawTime = 0;
+  account->totalCashDrawCount = 2;
+  rp::GlobalRedPacketManager::GamePassCountChangeEvent().BroadCastEvent();
+  EXPECT_EQ(plane->progressText->text(), "25/<color=#FF9313>70</color>");
+  EXPECT_FALSE(plane->canCashTipsIcon->activeSelf());
+  EXPECT_FALSE(plane->shake->IsPlaying());
+  EXPECT_FLOAT_EQ(plane->redPacketBtn->gameObject()->transform()->localRotation(), 0.f);
+  EXPECT_FLOAT_EQ(plane->progressValue->sizeDelta().x, 25.f / 70.f * plane->progressBgWidth);
+
+  plane->redPacketBtn->Press();
+  EXPECT_TRUE(rp::RedPacketWindows::Current().IsOpen("Red2WithdrawWindow"));
+}
