@@ -82,9 +82,11 @@ TEST_F(Red2RewardLoopTest, TaskIconOpensTheTasksAndAClaimedTaskCannotBeClaimedAg
   EXPECT_EQ(SeenKind("target/reward"), 1);
   ASSERT_NE(framework::GameUIManager::GetInstance()->GetUI<rp::Red2GetCashRewardWindow>(), nullptr);
   EXPECT_EQ(rp::GCNewLogin::Current()->currentGold, gold + 200);
-  // The list came again with the row claimed.
-  rows = Rows(window->ctrl->task1List.get());
-  ASSERT_EQ(rows.size(), 4u);
+  // The list comes again with the row claimed.
+  ASSERT_TRUE(RunUntil([&] {
+    rows = Rows(window->ctrl->task1List.get());
+    return rows.size() == 4 && rows[0]->taskTemplate.state == 2;
+  }));
   EXPECT_EQ(rows[0]->taskTemplate.state, 2);
   EXPECT_TRUE(rows[0]->haveGetRewardImg->activeSelf());
   ClosePopup();
