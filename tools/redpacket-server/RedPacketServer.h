@@ -394,6 +394,9 @@ class RedPacketServer {
 
   static double Round2(double v) { return std::round(v * 100.0) / 100.0; }
 
+  // A whole number in [0, count).
+  int Pick(int count) { return count <= 1 ? 0 : int(std::uniform_int_distribution<int>(0, count - 1)(random_)); }
+
   double Reward(double low, double high) {
     std::uniform_real_distribution<double> dist(low, high);
     return Round2(dist(random_));
@@ -506,12 +509,19 @@ class RedPacketServer {
 
   Json OnLookAd(const Json&, Json&, const std::string&) { return {{"hasRedPacket", true}}; }
 
+  // A cell of the cash-draw table: a cash prize is paid into the balance, a
+  // withdrawal chance of that amount is handed out instead of money.
   Json OnCashDraw(const Json&, Json& account, const std::string&) {
-    double bonus = Reward(0.1, 0.5);
+    const Json rows = CashDrawRows();
+    const int cell = Pick(int(rows.size()));
+    const Json& row = rows[size_t(cell)];
+    const double bonus = row["bonusNum"].get<double>();
+    const bool cash = row["bonusType"].get<int>() == 1;
     account["totalCashDrawCount"] = account["totalCashDrawCount"].get<int>() + 1;
-    return {{"areaId", 2}, {"surplusCashDrawTime", 1800}, {"bonusNum", bonus}, {"bonusType", 0},
-            {"currentMoney", AddMoney(account, bonus)},
-            {"cashChanceData", {{"startTime", NowMs()}, {"surplusTime", 1800}, {"count", bonus}}},
+    Json money = cash ? AddMoney(account, bonus) : account["currentMoney"];
+    return {{"areaId", cell}, {"surplusCashDrawTime", 1800}, {"bonusNum", bonus}, {"bonusType", row["bonusType"]},
+            {"currentMoney", money},
+            {"cashChanceData", {{"startTime", NowMs()}, {"surplusTime", 1800}, {"count", cash ? 0.0 : bonus}}},
             {"totalCashDrawCount", account["totalCashDrawCount"]}, {"result", true}};
   }
 
@@ -556,6 +566,12 @@ class RedPacketServer {
     account["totalPassCount"] = account["totalPassCount"].get<int>() + 1;
     account["todayPassCount"] = account["todayPassCount"].get<int>() + 1;
     account["maxPassId"] = std::max(account["maxPassId"].get<int>(), body.value("maxPassId", 0));
+    // Floating bubbles come back as the player goes on: a red packet every 3 passes, a box every 5.
+    if (letter == "B" || letter == "C") {
+      const int passes = account["totalPassCount"].get<int>();
+      if (passes % 3 == 0) account["hadBubbleRed"] = true;
+      if (passes % 5 == 0) account["hadBoxRed"] = true;
+    }
     bool gold = letter == "B" && account["totalPassCount"].get<int>() % 2 == 0;
     double red = gold ? 0.0 : Reward(0.01, 0.3);
     int goldWon = gold ? 200 : 0;
@@ -575,13 +591,21 @@ class RedPacketServer {
             {"hadPassForIncreaseCash", account["hadPassForIncreaseCash"]}, {"result", 1}, {"needCaptcha", false}};
   }
 
+  // A sector of the lottery table (1-based), paying that sector's prize; none
+  // once the day's draws are used up.
   Json OnLotteryTrigger(const Json&, Json& account, const std::string&) {
-    int left = std::max(0, account["surplusDrawNum"].get<int>() - 1);
-    account["surplusDrawNum"] = left;
-    double red = Reward(0.05, 0.4);
+    const int before = account["surplusDrawNum"].get<int>();
+    if (before <= 0) return {{"areaId", 0}, {"surplusDrawNum", 0}, {"redMoney", 0.0}, {"nextMultipleRed", 0.0}, {"hadAdShow", 0}};
+    account["surplusDrawNum"] = before - 1;
+    const Json rows = LotteryRows();
+    // Small prizes come up far more often than the big ones.
+    const int weights[] = {1, 30, 1, 25, 8, 20, 4, 30};
+    int roll = Pick(119), sector = 0;
+    while (sector < 7 && roll >= weights[sector]) roll -= weights[sector++];
+    const double red = rows[size_t(sector)]["bonusNum"].get<double>();
     AddMoney(account, red);
-    return {{"areaId", 4}, {"surplusDrawNum", left}, {"redMoney", red}, {"nextMultipleRed", Round2(red * 3)},
-            {"hadAdShow", 0}};
+    return {{"areaId", sector + 1}, {"surplusDrawNum", before - 1}, {"redMoney", red},
+            {"nextMultipleRed", Round2(red * 3)}, {"hadAdShow", 0}};
   }
 
   Json OnRedRain(const Json&, Json& account, const std::string&) {

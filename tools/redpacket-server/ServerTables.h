@@ -57,6 +57,25 @@ inline Json DrawRows(int count, const char* descPrefix) {
   return rows;
 }
 
+// The eight lottery sectors: the prize of each in yuan, labelled with it.
+inline Json LotteryRows() {
+  const double prizes[] = {5, 0.1, 10, 0.2, 0.5, 0.3, 1, 0.05};
+  const char* descs[] = {"5元", "0.1元", "10元", "0.2元", "0.5元", "0.3元", "1元", "0.05元"};
+  Json rows = Json::array();
+  for (int i = 0; i < 8; ++i) rows.push_back({{"id", i + 1}, {"bonusNum", prizes[i]}, {"desc", descs[i]}, {"bonusType", 0}});
+  return rows;
+}
+
+// The eight cells of the cash draw: cash prizes (bonus type 1) and withdrawal chances (2).
+inline Json CashDrawRows() {
+  const double amounts[] = {0.3, 0.5, 0.1, 1.0, 0.2, 2.0, 0.5, 0.8};
+  const char* descs[] = {"0.3元", "0.5元", "0.1元", "1元", "0.2元", "2元", "0.5元", "0.8元"};
+  Json rows = Json::array();
+  for (int i = 0; i < 8; ++i)
+    rows.push_back({{"id", i + 1}, {"bonusType", i % 2 ? 2 : 1}, {"bonusNum", amounts[i]}, {"desc", descs[i]}});
+  return rows;
+}
+
 inline Json SingleDrawRows(int count, double scale) {
   Json rows = Json::array();
   for (int i = 0; i < count; ++i)
@@ -71,17 +90,11 @@ inline Json SingleDrawRows(int count, double scale) {
 // The reply to the configuration-table request for one strategy letter.
 inline Json InitModel(const std::string& letter) {
   Json t;
-  t["cashDrawPage"] = DrawRows(8, "现金");
+  t["cashDrawPage"] = CashDrawRows();
   Json sign = Json::array();
   for (int i = 0; i < 7; ++i) sign.push_back({{"id", i + 1}, {"rewardNum", R2(0.1 * (i + 1))}});
   t["newSignPage"] = sign;
-  Json draw = Json::array();
-  for (int i = 0; i < 8; ++i)
-    draw.push_back({{"id", i + 1},
-                    {"bonusNum", R2(0.05 * (i + 1))},
-                    {"desc", "红包" + std::to_string(i + 1)},
-                    {"bonusType", i % 4 == 0 ? 1 : 0}});
-  t["newDrawPage"] = draw;
+  t["newDrawPage"] = LotteryRows();
   t["cashPage"] = CashPage(letter == "D" ? "B" : letter);
   t["clockCashPage"] = letter == "E" ? Json::array({CashTier(10, 10, 0.5, 2, 3, 2, 3),
                                                     CashTier(11, 11, 2.0, 2, 7, 2, 7)})
@@ -162,7 +175,7 @@ inline Json NewAccount(int64_t id, const std::string& token, const std::string& 
   a["totalLoginDays"] = 1;
   a["receiveClockIdList"] = "[]";
   a["hadBubbleRed"] = letter == "B";
-  a["hadBoxRed"] = false;
+  a["hadBoxRed"] = letter == "B";
   a["rainWaitTime"] = 120;
   a["needPassForExchangeCash"] = 10;
   a["cashDrawStartTime"] = int64_t(0);

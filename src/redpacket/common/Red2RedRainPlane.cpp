@@ -261,12 +261,17 @@ void Red2RedRainPlane::ClearPackets() {
   redRainList.clear();
 }
 
+void Red2RedRainPlane::OnDisable() {
+  // A plane hidden in the middle of a rain ends it: its packets would stand still on screen.
+  if (!gameObject()->destroying() && rainActive_ && !isOpenRewardWindow) OpenReward();
+}
+
 void Red2RedRainPlane::OnDestroy() {
   ClearPackets();
   if (shake_) shake_->Kill();
   shake_.reset();
-  // A rain whose reply came but whose reward was not opened yet still tells it.
-  if (rainActive_ && reply_ && !isOpenRewardWindow) ShowRainReward(*reply_);
+  // The balance of a reply already in is stored; a reply still on its way is
+  // told by its handler. No window opens from here (the app may be closing).
   rainActive_ = false;
   if (redRainParent) engine::Destroy(redRainParent->gameObject());
   UIFEventAutoRelease::OnDestroy();

@@ -59,6 +59,7 @@ class Red2RedRainPlane : public framework::UIFEventAutoRelease {
   void Awake() override;
   void Start() override;
   void Update() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
   // Shown while red rain is switched on, an account with a level pass exists

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/TestClock.h"
+#include "redpacket/common/Red2AutoWindow.h"
 #include "redpacket/common/Red2GamesFixture.h"
 #include "redpacket/common/Red2GetCashRewardWindow.h"
 #include "redpacket/common/Red2RedRainPlane.h"
@@ -180,6 +181,24 @@ TEST_F(Red2RedRainTest, DuringTheCountdownAPressOpensTheCountWindowWhichClosesWh
   ui.Frame();
   EXPECT_EQ(manager->GetUI<rp::RedRainCountWindow>(), nullptr);
   engine::DestroyImmediate(hub->gameObject());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Red2GamesTest, TheHeadUpWindowsRainFallsOverTheWholeWindow) {
+  listener->config.red2_isOpenRedRain = true;
+  auto* window = manager->OpenUI<rp::Red2AutoWindow>();
+  ASSERT_NE(window, nullptr);
+  auto* plane = window->panelRoot()->GetComponentInChildren<rp::Red2RedRainPlane>(true);
+  ASSERT_NE(plane, nullptr);
+  ASSERT_TRUE(plane->allParent->activeInHierarchy());
+  plane->mainButton->Press();
+  Seconds(0.5);
+  ASSERT_FALSE(plane->redRainList.empty());  // the packet template copies inside the head-up layout
+  EXPECT_FLOAT_EQ(plane->redRainParent->size().x, window->panelRoot()->transform()->size().x);
+  EXPECT_FLOAT_EQ(plane->redRainParent->size().y, window->panelRoot()->transform()->size().y);
 }
 
 }  // namespace

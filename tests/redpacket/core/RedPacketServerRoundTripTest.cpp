@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "RedPacketServerFixture.h"
+#include "redpacket/core/CGCashDraw.h"
 #include "redpacket/core/CGGamePass.h"
+#include "redpacket/core/CGLotteryTrigger.h"
 #include "redpacket/core/CGInitModel.h"
 #include "redpacket/core/CGWechatCash.h"
 #include "redpacket/core/RedPacketNetworkErrorHandler.h"
@@ -259,3 +261,38 @@ TEST_F(RoundTrip, ServerRefusesABadSignatureAndTheRequestFails) {
 }
 
 }  // namespace
+
+TEST_F(RoundTrip, LotteryAndCashDrawPayTheCellTheyName) {
+  RegisterAndLoadTables();
+  ASSERT_TRUE(tablesLoaded_);
+  const auto& tables = rp::GCInitModel::gcInitModel();
+  ASSERT_TRUE(tables.newDrawPage && tables.cashDrawPage);
+  for (int draw = 0; draw < 4; ++draw) {
+    rp::GCLotteryTrigger got;
+    std::make_shared<rp::CGLotteryTrigger>()->SendMessage(5000).OnReply<rp::GCLotteryTrigger>(
+        [&](rp::GCLotteryTrigger& r) { got = r; });
+    Pump();
+    if (draw < 3) {  // three draws a day in the local account
+      ASSERT_GE(got.areaId, 1);
+      ASSERT_LE(got.areaId, 8);
+      EXPECT_DOUBLE_EQ(got.redMoney, (*tables.newDrawPage)[size_t(got.areaId - 1)].bonusNum);
+      EXPECT_EQ(got.surplusDrawNum, 2 - draw);
+    } else {
+      EXPECT_EQ(got.areaId, 0);  // used up: nothing paid
+      EXPECT_DOUBLE_EQ(got.redMoney, 0);
+    }
+  }
+  for (int draw = 0; draw < 6; ++draw) {
+    rp::GCCashDraw got;
+    std::make_shared<rp::CGCashDraw>()->SendMessage(5000).OnReply<rp::GCCashDraw>([&](rp::GCCashDraw& r) { got = r; });
+    Pump();
+    ASSERT_TRUE(got.result);
+    ASSERT_GE(got.areaId, 0);
+    ASSERT_LT(got.areaId, 8);
+    const auto& row = (*tables.cashDrawPage)[size_t(got.areaId)];
+    EXPECT_EQ(got.bonusType, row.bonusType);
+    EXPECT_DOUBLE_EQ(got.bonusNum, row.bonusNum);
+    ASSERT_TRUE(got.cashChanceData.has_value());
+    EXPECT_DOUBLE_EQ(got.cashChanceData->count, got.bonusType == 1 ? 0 : row.bonusNum);
+  }
+}
