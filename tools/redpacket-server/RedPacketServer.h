@@ -813,9 +813,22 @@ class RedPacketServer {
   Json OnRequestRed(const Json& body, Json& account, const std::string&) {
     int type = body.value("dividentType", 1);
     int tickets = 100 + static_cast<int>(body.value("price", 0.0) * 1000);
+    int extra = 10;
+    int rewardLevel = 1;
+    if (type == 3) {
+      // The piggy bank pays out what it saved, once.
+      tickets = account["extraTicket"].get<int>() >= 100 ? account["extraTicket"].get<int>() : 0;
+      account["extraTicket"] = 0;
+      extra = 0;
+    }
+    if (type == 6) {
+      // A spin uses one turn; the prize level decides the wheel's cell.
+      account["surplusTurntableNum"] = std::max(0, account["surplusTurntableNum"].get<int>() - 1);
+      rewardLevel = 1 + static_cast<int>(Reward(0, 2.99));
+      tickets *= rewardLevel;
+    }
     account["currentTicket"] = account["currentTicket"].get<int>() + tickets;
     account["todayRedCount"] = account["todayRedCount"].get<int>() + 1;
-    int extra = 10;
     account["extraTicket"] = account["extraTicket"].get<int>() + extra;
     if (type == 7) {
       account["hadSign"] = true;
@@ -824,7 +837,7 @@ class RedPacketServer {
     return {{"dividentType", type}, {"currentTicket", account["currentTicket"]}, {"dividents", tickets},
             {"extraDividents", extra}, {"extraTicket", account["extraTicket"]}, {"redPoint", account["redPoint"]},
             {"surplusTurntableNum", account["surplusTurntableNum"]}, {"totalSignCount", account["totalSignCount"]},
-            {"hadSign", account["hadSign"]}, {"adTips", ""}, {"rewardLevel", 1}, {"isShowHelpWindow", false},
+            {"hadSign", account["hadSign"]}, {"adTips", ""}, {"rewardLevel", rewardLevel}, {"isShowHelpWindow", false},
             {"canGetExtraTicket", account["extraTicket"].get<int>() >= 100}, {"multipleIconSurplusTime", 0},
             {"needCaptcha", false}, {"todayRedCount", account["todayRedCount"]},
             {"cumulateClockInCount", account["cumulateClockInCount"]}};

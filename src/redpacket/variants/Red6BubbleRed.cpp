@@ -21,15 +21,18 @@ void Red6BubbleRed::DescribeFields(engine::FieldTable<Red6BubbleRed>& f) {
       .Field("animDuration", &Red6BubbleRed::animDuration);
 }
 
-void Red6BubbleRed::Start() {
+void Red6BubbleRed::Awake() {
   if (!mainBtn) return;
-  engine::RectTransform* rect = mainBtn->transform();
-  bob_ = engine::DOLocalMove(rect, {0, upDis}, animDuration)
-             ->SetEase(engine::Ease::InOutSine)
-             ->SetLoops(-1, engine::LoopType::Yoyo);
   mainBtn->onClick.AddListener([self = engine::Ref<Red6BubbleRed>(this)] {
     if (auto* s = self.get()) s->MainBtnClickAction();
   });
+}
+
+void Red6BubbleRed::Start() {
+  if (!mainBtn) return;
+  bob_ = engine::DOLocalMove(mainBtn->transform(), {0, upDis}, animDuration)
+             ->SetEase(engine::Ease::InOutSine)
+             ->SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void Red6BubbleRed::OnDestroy() {

@@ -22,6 +22,7 @@ class Red6BubbleRed : public engine::Component {
   float animDuration = 1;
   int index = 0;
 
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
   void MainBtnClickAction();

@@ -21,6 +21,7 @@ void Red6GamePassRedIcon::OnCreatedAction() {
   RedPacketModel::OnCreatedAction();
   subscription_ = RedPacketFEvent::GamePassRedPacketLongStateChange().Subscribe({this, &Red6GamePassRedIcon::OnStateChange});
   if (bgObj) bgObj->SetActive(false);
+  if (mainBtn) restAnchored_ = mainBtn->transform()->anchoredPosition();
 }
 
 void Red6GamePassRedIcon::DestroyAction() {
@@ -47,11 +48,11 @@ void Red6GamePassRedIcon::OnStateChange(bool show) {
     return;
   }
   engine::RectTransform* rect = mainBtn->transform();
-  if (!hasStartPos_) {
-    startPos = rect->position();
-    hasStartPos_ = true;
-  }
   if (mainAnim) mainAnim->Kill();
+  // Its resting place in the layout, read now that the screen is laid out.
+  rect->SetAnchoredPosition(restAnchored_);
+  startPos = rect->position();
+  hasStartPos_ = true;
   mainBtn->gameObject()->SetActive(true);
   if (bgObj) bgObj->SetActive(false);
   // From the middle of the screen to its place.
@@ -71,7 +72,7 @@ void Red6GamePassRedIcon::OnStateChange(bool show) {
 void Red6GamePassRedIcon::Hide() {
   if (mainAnim) mainAnim->Kill();
   if (mainBtn) {
-    if (hasStartPos_) mainBtn->transform()->SetPosition(startPos);
+    mainBtn->transform()->SetAnchoredPosition(restAnchored_);
     mainBtn->gameObject()->SetActive(false);
   }
   if (bgObj) bgObj->SetActive(false);

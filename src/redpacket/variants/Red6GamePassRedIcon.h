@@ -38,6 +38,7 @@ class Red6GamePassRedIcon : public RedPacketModel {
  private:
   void Hide();
   bool hasStartPos_ = false;
+  engine::Vector2 restAnchored_;
   std::unique_ptr<framework::IRelease> subscription_;
 };
 

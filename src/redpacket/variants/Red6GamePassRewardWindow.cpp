@@ -15,6 +15,8 @@ void Red6GamePassRewardWindow::OnLoadSuccess() {
   if (!ctrl) return;
   auto close = [] { framework::GameUIManager::GetInstance()->CloseUI<Red6GamePassRewardWindow>(); };
   if (ctrl->closeBtn) ctrl->closeBtn->onClick.AddListener(close);
+  // "继续闯关": back to the game.
+  if (ctrl->getBtn) ctrl->getBtn->onClick.AddListener(close);
   if (ctrl->DelayCloseBtn) {
     ctrl->DelayCloseBtn->onClick.AddListener(close);
     AddFWindowDelayClose(ctrl->DelayCloseBtn.get());

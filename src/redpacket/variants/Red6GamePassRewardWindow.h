@@ -6,7 +6,8 @@ namespace quvi::cashRedPacket {
 class Red6GamePassRewardWindowCtrl;
 
 // The level-pass reward window of the main-screen icon: a banner after half
-// a second, a late close button, and the banner hidden again on close.
+// a second, a late close button, and the banner hidden again on close; its
+// button leads back to the game.
 class Red6GamePassRewardWindow : public Red6WindowBase {
  public:
   void OnLoadSuccess() override;
