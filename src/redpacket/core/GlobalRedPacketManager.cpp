@@ -21,6 +21,7 @@
 #include "redpacket/core/CGRegister.h"
 #include "redpacket/core/GCNewLogin.h"
 #include "redpacket/core/Red2GetCashRewardParams.h"
+#include "redpacket/core/Red4LuckPacketParams.h"
 #include "redpacket/core/Red2TipsWindowParameterBase.h"
 #include "redpacket/core/Red6RequestRedPacketParameter.h"
 #include "redpacket/core/RedPacketGlobalConfig.h"
@@ -633,14 +634,8 @@ void GlobalRedPacketManager::SendDUserLuckGamePass(int maxPassId, int playerLeve
     return;
   }
   if (Letter() == "D" && RedPacketGlobalConfig::redPacketConfig().red4_OpenLuckRed) {
-    struct LuckPacket {
-      int maxPassId;
-      int playerLevel;
-      std::function<void()> closeAction;
-      std::function<void()> msgFailAction;
-    };
-    OpenWindow("Red4LuckPacketWindow", LuckPacket{maxPassId, playerLevel, std::move(closeAction),
-                                                  std::move(msgFailAction)});
+    OpenWindow("Red4LuckPacketWindow",
+               Red4LuckPacketParams(maxPassId, playerLevel, std::move(closeAction), std::move(msgFailAction)));
     return;
   }
   SendGamePass(maxPassId, playerLevel, std::move(msgFailAction));

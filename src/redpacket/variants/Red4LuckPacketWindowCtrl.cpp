@@ -1,0 +1,5 @@
+#include "redpacket/variants/Red4LuckPacketWindowCtrl.h"
+
+namespace quvi::cashRedPacket {
+REGISTER_COMPONENT(Red4LuckPacketWindowCtrl);
+}  // namespace quvi::cashRedPacket

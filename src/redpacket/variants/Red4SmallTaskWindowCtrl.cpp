@@ -1,0 +1,5 @@
+#include "redpacket/variants/Red4SmallTaskWindowCtrl.h"
+
+namespace quvi::cashRedPacket {
+REGISTER_COMPONENT(Red4SmallTaskWindowCtrl);
+}  // namespace quvi::cashRedPacket
