@@ -644,7 +644,7 @@ class RedPacketServer {
   }
 
   // Task rewards by claim type: 1 daily task, 2 achievement, 3 moment sign,
-  // 4 countdown packet. A claim that is not due (unfinished, already claimed,
+  // 4 countdown packet, 6 strategy D's daily red packet. A claim that is not due (unfinished, already claimed,
   // packet still counting) is refused with result false and a tip, and pays nothing.
   Json OnTaskReward(const Json& body, Json& account, const std::string&) {
     const int type = body.value("type", 1);
@@ -684,9 +684,14 @@ class RedPacketServer {
         readyAt[key] = NowMs() + int64_t(packet->countTime) * 60000;
         bonus = packet->bonusNum;
       }
+    } else if (type == 6) {
+      // Strategy D's daily red packet: a few a day, each claimed once.
+      const int left = account.value("surplusDailyRedCount", 0);
+      if (left <= 0) refused = "今日已领完，请明日再来";
+      else account["surplusDailyRedCount"] = left - 1;
     }
     if (!refused.empty()) bonus = 0;
-    if (refused.empty() && type != 3 && type != 4)
+    if (refused.empty() && type != 3 && type != 4 && type != 6)
       account["redPoint"] = std::max(0, account["redPoint"].get<int>() - 1);
     int gold = 0;
     if (bonusType == 1) {

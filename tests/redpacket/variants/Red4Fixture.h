@@ -15,6 +15,7 @@
 #include "redpacket/common/Red2TaskRewardRouter.h"
 #include "redpacket/common/Red2WindowFixture.h"
 #include "redpacket/core/CGRed2Task.h"
+#include "redpacket/core/CGRegister.h"
 #include "redpacket/core/GCInitModel.h"
 #include "redpacket/core/Red2RedPoint.h"
 #include "redpacket/core/RedPacketHubServices.h"
@@ -45,6 +46,7 @@ class Red4WindowTest : public red2_test::Red2WindowTest {
     rp::GCRed2Task::TaskTemplates.clear();
     rp::GCRed2Task::AchieveTemplates.clear();
     rp::GCInitModel::Reset();
+    rp::GCRegister::Instance().reset();
     rp::Red2TaskRewardRouter::Reset();
     ads::AdManager::ResetInstanceForTest();
     ads::AdAdapterRegistry::ResetOverrides();

@@ -1,0 +1,5 @@
+#include "redpacket/variants/Red4FuliRewardWindowCtrl.h"
+
+namespace quvi::cashRedPacket {
+REGISTER_COMPONENT(Red4FuliRewardWindowCtrl);
+}  // namespace quvi::cashRedPacket
