@@ -2,7 +2,8 @@
 // a frame of the fixture screen (about 200 graphics, 30 texts) under 2 ms
 // with the software renderer at 540x960, and under 0.3 ms of CPU outside
 // drawing; a layout rebuild of a 100-row scroll list under 0.5 ms; no heap
-// allocation in a warm frame (the "allocs/frame" counter).
+// allocation in a warm frame (the "allocs/frame" counter); retained frames
+// redraw nothing of a still screen and only the area of a moving image.
 #include <benchmark/benchmark.h>
 #include <SDL.h>
 
@@ -24,6 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIRenderer.h"
@@ -123,6 +125,36 @@ void BM_AllocationsPerWarmFrame(benchmark::State& state) {
   state.counters["allocs/frame"] = frames ? double(allocs) / double(frames) : 0;
 }
 BENCHMARK(BM_AllocationsPerWarmFrame)->Unit(benchmark::kMicrosecond);
+
+// Retained frames of the fixture screen: a still frame is recorded and compared but
+// not drawn; one where a small image moves redraws its area only.
+void BM_FixtureFrameRetained(benchmark::State& state) {
+  FixtureScreen f;
+  Renderer& r = Renderer::Get();
+  r.SetRetained(true);
+  RectTransform* mover = nullptr;
+  if (state.range(0)) {
+    Ref<GameObject> go = GameObject::Create("Mover", f.screen.get());
+    go->transform()->SetSizeDelta({80, 80});
+    go->AddComponent<Image>()->SetSprite("coin");
+    mover = go->transform();
+  }
+  for (int i = 0; i < 3; ++i) {
+    f.Frame();
+    r.Composite();
+  }
+  long long pixels = 0, frames = 0;
+  for (auto _ : state) {
+    if (mover) mover->SetAnchoredPosition({float(frames % 40) * 4, 0});
+    f.Frame();
+    r.Composite();
+    for (const RectInt& q : r.redrawn()) pixels += (long long)q.w * q.h;
+    ++frames;
+  }
+  r.SetRetained(false);
+  state.counters["redrawn_px/frame"] = frames ? double(pixels) / double(frames) : 0;
+}
+BENCHMARK(BM_FixtureFrameRetained)->Arg(0)->Arg(1)->ArgName("moving")->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutRebuild100Rows(benchmark::State& state) {
   FixtureScreen f;
