@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +42,19 @@ bool Font::Init(const std::string& path) {
     return false;
   }
   path_ = path;
+  // Every size opens the face from the file mapped once in memory: no reads
+  // and seeks for each size (the CJK font is large).
+  if (int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size < (1 << 30)) {
+      void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (p != MAP_FAILED) {
+        data_ = p;
+        size_ = size_t(st.st_size);
+      }
+    }
+    close(fd);
+  }
   ready_ = true;
   return true;
 }
@@ -45,6 +62,9 @@ bool Font::Init(const std::string& path) {
 void Font::Shutdown() {
   for (auto& [k, f] : fonts_) TTF_CloseFont(f);
   fonts_.clear();
+  if (data_) munmap(const_cast<void*>(data_), size_);
+  data_ = nullptr;
+  size_ = 0;
   ready_ = false;
 }
 
@@ -54,7 +74,8 @@ _TTF_Font* Font::At(int pixelSize, bool bold) {
   int key = pixelSize * 2 + (bold ? 1 : 0);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path_.c_str(), pixelSize);
+  TTF_Font* f = data_ ? TTF_OpenFontRW(SDL_RWFromConstMem(data_, int(size_)), 1, pixelSize)
+                      : TTF_OpenFont(path_.c_str(), pixelSize);
   if (!f) {
     Debug::LogError(std::string("font open failed: ") + TTF_GetError());
     return nullptr;

@@ -41,6 +41,8 @@ class Font {
   std::map<int, _TTF_Font*> fonts_;  // key: size * 2 + bold
   std::string scratch_;
   TextMeasurer measurer_;
+  const void* data_ = nullptr;  // the font file, mapped read-only
+  size_t size_ = 0;
 };
 
 }  // namespace engine
