@@ -267,7 +267,9 @@ bool Builder::Build(const json& node, GameObject& go, RectTransform& bindRoot,
     for (auto& b : inner.bindings_) bindings_.push_back(std::move(b));
     for (auto& s : inner.sources) sources.push_back(std::move(s));
     for (auto& h : inner.held_) held_.push_back(std::move(h));
-    sources.back() = {asset_, &node, Ref<GameObject>(&go)};
+    // The node itself is copied from the including layout, with its overrides: its entry
+    // goes last so it wins over the prefab root's.
+    sources.push_back({asset_, &node, Ref<GameObject>(&go)});
     ownRoot = &bindRoot;
   }
   for (auto& [key, v] : node.items()) {

@@ -61,6 +61,13 @@ TEST(LayoutAssetTest, ControllerFieldsAreBoundByPathBeforeAwake) {
   ASSERT_TRUE(copy);
   EXPECT_NE(copy.get(), ctrl->closeBtn->gameObject());
   EXPECT_NE(copy->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(copy->transform()->Find("Label")->gameObject()->GetComponent<Text>()->text(), "关闭");
+  // The last node of an included prefab is copied from its own node, not the including one.
+  GameObject* label = go->transform()->Find("Panel/CloseBtn/Label")->gameObject();
+  auto labelCopy = Instantiate(label, go->transform());
+  ASSERT_TRUE(labelCopy);
+  EXPECT_EQ(labelCopy->GetComponent<Button>(), nullptr);
+  ASSERT_NE(labelCopy->GetComponent<Text>(), nullptr);
 }
 
 TEST(LayoutAssetTest, ErrorsFailTheLoadNameAssetAndFieldAndLeaveNothing) {
